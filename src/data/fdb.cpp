@@ -1,0 +1,204 @@
+#include "data/fdb.h"
+
+#include "common/interaction.h"
+
+namespace {
+Tfdb* g_fdb = nullptr;
+}
+
+Tfdb* fdb() { return g_fdb; }
+void SetFdb(Tfdb* instance) { g_fdb = instance; }
+
+Tfdb::Tfdb(QObject* parent) : QObject(parent)
+{
+    Database1.AliasName = QStringLiteral("DBTOLVANE");
+    Database1.OnLogin = [this](QStringList& params) { Database1Login(params); };
+    Database1.AfterConnect = [this] { Database1AfterConnect(); };
+    Database1.AfterDisconnect = [this] { Database1AfterDisconnect(); };
+
+    db_inventaire2.setObjectName(QStringLiteral("db_inventaire2"));
+    // The second register view shows nothing until the article editor sets its own filter.
+    db_inventaire2.SetFilter(QStringLiteral("code_art=0"));
+    db_inventaire2.SetFiltered(true);
+    QPrint.setObjectName(QStringLiteral("QPrint"));
+    Query1.setObjectName(QStringLiteral("Query1"));
+    BindCalculatedColumns();
+}
+
+Tfdb::~Tfdb()
+{
+    if (g_fdb == this) g_fdb = nullptr;
+    try {
+        Database1.Close();
+    } catch (...) {
+    }
+}
+
+QList<TOwnerMember> Tfdb::Members()
+{
+    return {
+        {QStringLiteral("Database1")},
+        {QStringLiteral("Session1")},
+        {QStringLiteral("db_rubriques"), &db_rubriques},
+        {QStringLiteral("db_articles"), &db_articles},
+        {QStringLiteral("db_affectations"), &db_affectations},
+        {QStringLiteral("db_inventaire"), &db_inventaire},
+        {QStringLiteral("db_etats"), &db_etats},
+        {QStringLiteral("db_inventaire2"), &db_inventaire2},
+        {QStringLiteral("QPrint")},
+        {QStringLiteral("db_provenances"), &db_provenances},
+        {QStringLiteral("Query1")},
+        {QStringLiteral("db_articles_fiche_inventaire"), &db_articles_fiche_inventaire},
+        {QStringLiteral("ds_rubriques")},
+        {QStringLiteral("ds_articles")},
+        {QStringLiteral("ds_affectations")},
+        {QStringLiteral("ds_inventaire")},
+        {QStringLiteral("ds_etats")},
+        {QStringLiteral("ds_inventaire2")},
+        {QStringLiteral("ds_provenances")},
+        {QStringLiteral("DataSource1")},
+        {QStringLiteral("ds_articles_fiche_inventaire")},
+    };
+}
+
+void Tfdb::BindCalculatedColumns()
+{
+    db_articles_fiche_inventaire.AddCalcField(QStringLiteral("num_inv_du"), [](const TRecordView& r) {
+        return QVariant(QString::number(r.Int(QStringLiteral("num_inv_initial"))));
+    });
+    db_articles_fiche_inventaire.AddCalcField(QStringLiteral("num_inv_au"), [](const TRecordView& r) {
+        return QVariant(QString::number(r.Int(QStringLiteral("num_inv_initial")) + r.Int(QStringLiteral("nombre")) - 1));
+    });
+}
+
+std::unique_ptr<TQuery> Tfdb::GetQuery(const QString& sql)
+{
+    auto q = std::make_unique<TQuery>(&Database1);
+    q->SetSql(sql);
+    try {
+        q->Open();
+    } catch (const SqlError&) {
+        q.reset();
+    }
+    return q;
+}
+
+void Tfdb::FreeQuery(std::unique_ptr<TQuery>& query)
+{
+    if (!query) return;
+    try {
+        query->Close();
+    } catch (...) {
+    }
+    query.reset();
+}
+
+bool Tfdb::SaveDataSet(TTable& table, bool accept)
+{
+    if (Database1.IsReadOnly()) return false;
+    bool result = accept;
+    const auto pending = [&table] {
+        return table.State() == TDataSetState::Edit || table.State() == TDataSetState::Insert;
+    };
+    if (accept && pending()) {
+        try {
+            table.Post();
+        } catch (const SqlError& e) {
+            ShowMessage(QStringLiteral(" --- :") + e.message());
+        }
+    }
+    if (pending()) {
+        try {
+            table.Cancel();
+        } catch (...) {
+        }
+        result = false;
+    }
+    try {
+        table.Refresh();
+    } catch (...) {
+    }
+    return result;
+}
+
+void Tfdb::Update_code_rub_of_inventaire(int code_art)
+{
+    QString sql = QStringLiteral(
+        " UPDATE inventaire, articles SET inventaire.code_rub = articles.code_rub WHERE "
+        "articles.code_art=inventaire.code_art ");
+    if (code_art != 0) sql += QStringLiteral(" and inventaire.code_art=") + QString::number(code_art);
+    sql += QStringLiteral(" And articles.code_rub<>inventaire.code_rub;");
+    try {
+        Database1.Execute(sql);
+    } catch (const SqlError& e) {
+        ShowMessage(e.message());
+    }
+    try {
+        db_inventaire.Refresh();
+    } catch (...) {
+    }
+}
+
+int Tfdb::refresh_dernier_num_invent()
+{
+    DernierNumInv = 0;
+    auto q = GetQuery(QStringLiteral("select max(num_inv) as new from inventaire"));
+    if (q && !q->IsEmpty()) {
+        bool ok = false;
+        const int n = q->Value(QStringLiteral("new")).toInt(&ok);
+        if (ok) DernierNumInv = n;
+    }
+    FreeQuery(q);
+    return DernierNumInv;
+}
+
+void Tfdb::Loadoptions()
+{
+    Langue = QStringLiteral("FR");
+    HistoriqueEnabled = true;
+    auto q = GetQuery(QStringLiteral("select * from options"));
+    if (!q) return;
+    try {
+        if (!q->IsEmpty()) {
+            if (!q->HasField(QStringLiteral("langue"))) throw SqlError(QStringLiteral("langue"));
+            Langue = q->AsString(QStringLiteral("langue"));
+            if (!q->HasField(QStringLiteral("enabled_historique"))) throw SqlError(QStringLiteral("enabled_historique"));
+            HistoriqueEnabled = q->Value(QStringLiteral("enabled_historique")).toLongLong() == 1;
+        }
+    } catch (const SqlError&) {
+        // A column that cannot be read leaves it, and the ones after it, at their defaults.
+    }
+    FreeQuery(q);
+}
+
+void Tfdb::Saveoptions()
+{
+    try {
+        Database1.Execute(QStringLiteral("update options set langue='") + Langue + QStringLiteral("'") +
+                          QStringLiteral(",enabled_historique=") +
+                          (HistoriqueEnabled ? QStringLiteral("1") : QStringLiteral("0")));
+    } catch (const SqlError&) {
+    }
+}
+
+void Tfdb::Database1Login(QStringList& params)
+{
+    // A dossier file carries no engine password: SQLite has none, so the login
+    // supplies nothing the engine needs. The parameter list is emptied as the
+    // connection expects.
+    params.clear();
+}
+
+void Tfdb::Database1AfterConnect()
+{
+    RubriqueFilter.clear();
+    // The members that live with the connection (reference caches, register
+    // and print filters) are created here once they exist.
+    emit dossierOpened();
+}
+
+void Tfdb::Database1AfterDisconnect()
+{
+    // ... and destroyed here.
+    emit dossierClosed();
+}

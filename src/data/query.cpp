@@ -1,0 +1,36 @@
+#include "data/query.h"
+
+#include "data/database.h"
+
+TQuery::TQuery(TDatabase* db, QObject* parent) : TDataSet(db, parent) {}
+
+void TQuery::SetSql(const QString& sql)
+{
+    Close();
+    m_sql = sql;
+}
+
+void TQuery::Open()
+{
+    if (Active()) return;
+    if (!m_db || !m_db->Connected()) throw SqlError(QStringLiteral("La base de données n'est pas connectée."));
+    auto c = m_db->Engine().query(m_sql);
+    std::vector<QVariantList> rows;
+    while (c->next()) {
+        QVariantList row;
+        row.reserve(c->columnCount());
+        for (int i = 0; i < c->columnCount(); ++i) row << c->value(i);
+        rows.push_back(std::move(row));
+    }
+    SetFields(c->fields());
+    m_rows = std::move(rows);
+    SetState(TDataSetState::Browse);
+    First();
+    emit dataChanged();
+}
+
+void TQuery::Close()
+{
+    m_rows.clear();
+    TDataSet::Close();
+}

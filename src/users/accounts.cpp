@@ -1,0 +1,96 @@
+#include "users/accounts.h"
+
+#include "data/database.h"
+
+QString CurrentUserName;
+QString CurrentUserPassword;
+QString CurrentUserPriority = QStringLiteral("A");
+
+void ResetCurrentUser()
+{
+    CurrentUserName.clear();
+    CurrentUserPassword.clear();
+    CurrentUserPriority = QStringLiteral("A");
+}
+
+namespace {
+QString norm(const QString& s) { return s.trimmed().toUpper(); }
+}  // namespace
+
+int TUserAccounts::Check(const QString& name, const QString& typedPassword) const
+{
+    const QString wantedName = norm(name);
+    const QString wantedPassword = norm(typedPassword).left(passwordWidth);
+    for (int i = 0; i < count(); ++i)
+        if (norm(names[i]) == wantedName && norm(passwords[i]) == wantedPassword) return i;
+    return -1;
+}
+
+int TUserAccounts::CheckPasswordOnly(const QString& typedPassword) const
+{
+    const QString wanted = norm(typedPassword.left(passwordWidth));
+    for (int i = 0; i < count(); ++i)
+        if (norm(passwords[i]).compare(wanted, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+void TUserAccounts::Accept(int index) const
+{
+    CurrentUserName = names.value(index);
+    CurrentUserPassword = passwords.value(index);
+    CurrentUserPriority = priorities.value(index);
+    // A dossier always keeps somebody who can administer it.
+    if (!priorities.contains(QStringLiteral("A"))) CurrentUserPriority = QStringLiteral("A");
+}
+
+int PasswordWidthOf(TDatabase& db, const QString& sql)
+{
+    auto c = db.Engine().query(sql);
+    for (const auto& f : c->fields())
+        if (f.name.toUpper() == QLatin1String("PASSWORD")) return f.size > 0 ? f.size : 8;
+    return 8;
+}
+
+TUserAccounts LoadUserAccounts(TDatabase& db)
+{
+    TUserAccounts a;
+    try {
+        const QString sql = QStringLiteral("select * from users order by username");
+        auto c = db.Engine().query(sql);
+        int nameCol = -1, passwordCol = -1, priorityCol = -1;
+        for (int i = 0; i < c->columnCount(); ++i) {
+            const QString n = c->fields()[i].name.toUpper();
+            if (n == QLatin1String("USERNAME")) nameCol = i;
+            else if (n == QLatin1String("PASSWORD")) {
+                passwordCol = i;
+                if (c->fields()[i].size > 0) a.passwordWidth = c->fields()[i].size;
+            } else if (n == QLatin1String("PRIORITE")) priorityCol = i;
+        }
+        while (c->next()) {
+            const bool isNull = nameCol < 0 || passwordCol < 0 || priorityCol < 0 || c->isNull(nameCol) ||
+                                c->isNull(passwordCol) || c->isNull(priorityCol);
+            // A row that cannot be read as text counts as a nameless A user without password.
+            a.names << (isNull ? QString() : norm(c->value(nameCol).toString()));
+            a.passwords << (isNull ? QString() : norm(c->value(passwordCol).toString()));
+            a.priorities << (isNull ? QStringLiteral("A") : norm(c->value(priorityCol).toString()));
+        }
+    } catch (const SqlError& e) {
+        a = TUserAccounts();
+        a.readable = false;
+        a.error = e.message();
+    }
+    return a;
+}
+
+namespace {
+class TAcceptEveryone final : public TLoginHandler {
+public:
+    bool LoginUser(TDatabase&) override { return true; }
+};
+TAcceptEveryone g_acceptEveryone;
+TLoginHandler* g_handler = &g_acceptEveryone;
+}  // namespace
+
+TLoginHandler& LoginHandler() { return *g_handler; }
+void SetLoginHandler(TLoginHandler* handler) { g_handler = handler ? handler : &g_acceptEveryone; }
+bool LoginUser(TDatabase& db) { return g_handler->LoginUser(db); }

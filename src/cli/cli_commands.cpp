@@ -1,5 +1,6 @@
 #include "cli/cli_commands.h"
 
+#include "common/date_text.h"
 #include "common/interaction.h"
 #include "data/app_paths.h"
 #include "data/connection.h"
@@ -157,7 +158,7 @@ int openDossier(Tfdb& db, const QString& path, const TOptions& o, QTextStream& i
 QString cellText(const QVariant& v)
 {
     if (v.isNull() || !v.isValid()) return {};
-    if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    if (v.typeId() == QMetaType::QDate) return DateToText(v.toDate());
     if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
     QString s = v.toString();
     return s.replace(u'\t', u' ').replace(u'\n', u' ').replace(u'\r', u' ');

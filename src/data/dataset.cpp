@@ -1,5 +1,6 @@
 #include "data/dataset.h"
 
+#include "common/date_text.h"
 #include "data/database.h"
 
 QVariant TRecordView::Value(const QString& field) const { return m_ds.ValueOf(m_values, field); }
@@ -164,7 +165,7 @@ qint64 TDataSet::AsInteger(const QString& field) const
 QString TDataSet::AsString(const QString& field) const
 {
     const QVariant v = Value(field);
-    if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    if (v.typeId() == QMetaType::QDate) return DateToText(v.toDate());
     return v.toString();
 }
 

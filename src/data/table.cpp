@@ -2,7 +2,10 @@
 
 #include "data/database.h"
 
-#include <QLocale>
+#include "common/date_text.h"
+#include "common/montant.h"
+
+#include <cmath>
 
 namespace {
 
@@ -318,9 +321,7 @@ QVariant TTable::Converted(const TFieldDef& field, const QVariant& value) const
         bool ok = false;
         double d = 0;
         if (isText) {
-            QString digits = text;
-            digits.remove(u' ').remove(QChar(0x00A0)).remove(QChar(0x202F));
-            d = QLocale::c().toDouble(digits, &ok);
+            d = ParseMontant(text, &ok);
         } else {
             d = value.toDouble(&ok);
         }
@@ -330,7 +331,7 @@ QVariant TTable::Converted(const TFieldDef& field, const QVariant& value) const
         return d;
     }
     case TFieldType::Date: {
-        QDate d = value.typeId() == QMetaType::QDate ? value.toDate() : QDate::fromString(text, QStringLiteral("d/M/yyyy"));
+        QDate d = value.typeId() == QMetaType::QDate ? value.toDate() : TextToDate(text);
         if (value.typeId() == QMetaType::QDate && !d.isValid()) return {};
         if (!d.isValid())
             throw SqlError(QStringLiteral("« %1 » n'est pas une date valide (jj/mm/aaaa) pour le champ %2.")
@@ -338,7 +339,7 @@ QVariant TTable::Converted(const TFieldDef& field, const QVariant& value) const
         return d;
     }
     default:
-        return value.typeId() == QMetaType::QDate ? QVariant(value.toDate().toString(QStringLiteral("dd/MM/yyyy")))
+        return value.typeId() == QMetaType::QDate ? QVariant(DateToText(value.toDate()))
                                                   : QVariant(value.toString());
     }
 }

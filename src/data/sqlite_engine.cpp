@@ -375,7 +375,7 @@ int TSqliteEngine::execute(const QString& sql, const QVariantList& params)
             sqlite3_exec(m_conn->db, "rollback to tolvane_several", nullptr, nullptr, nullptr);
             sqlite3_exec(m_conn->db, "release tolvane_several", nullptr, nullptr, nullptr);
         }
-        if (TSqliteDialect::changesSchema(sql)) m_conn->forgetSchema();
+        // A refused statement changed nothing: the known schema still holds.
         throw;
     }
     if (several) m_conn->simple("release tolvane_several");

@@ -58,7 +58,12 @@ QVariant TDataSetModel::data(const QModelIndex& index, int role) const
     if (!m_dataSet || !index.isValid() || index.column() >= m_fields.size()) return {};
     const QString& field = m_fields[index.column()];
     if (role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::TextAlignmentRole) {
-        const QVariant v = m_dataSet->ValueAt(index.row(), field);
+        // A column the dataset does not offer (yet) shows empty rather than failing the grid.
+        QVariant v;
+        try {
+            v = m_dataSet->ValueAt(index.row(), field);
+        } catch (const SqlError&) {
+        }
         if (role == Qt::EditRole) return v;
         if (role == Qt::TextAlignmentRole) {
             const bool number = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong;

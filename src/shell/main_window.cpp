@@ -1,97 +1,525 @@
 #include "shell/main_window.h"
 
+#include "common/date_text.h"
+#include "common/interaction.h"
+#include "common/fit_grid_columns.h"
+#include "common/ovclock.h"
+#include "common/sql_text.h"
 #include "data/app_paths.h"
 #include "data/dossier_files.h"
 #include "data/fdb.h"
+#include "data/organisation.h"
+#include "shell/calculator.h"
+#include "shell/main_pages.h"
+#include "shell/page_tab_bar.h"
+#include "shell/textures.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTime>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+struct TActionDef {
+    QAction* TFTolvane::*member;
+    const char* caption;
+    const char* hint;
+    const char* shortcut;
+    const char* themeIcon;
+    QStyle::StandardPixmap fallback;
+};
+
+// Every command with its caption, hint, shortcut and picture.
+const TActionDef kActions[] = {
+    {&TFTolvane::Action_connect, "Connect to Database", "Connect to Database", "Ctrl+C", "network-connect",
+     QStyle::SP_DialogOpenButton},
+    {&TFTolvane::Action_disconnect, "Disconnect from Database", "Disconnect from Database", "Ctrl+F",
+     "network-disconnect", QStyle::SP_DialogCloseButton},
+    {&TFTolvane::Action_save_database, "Sauvegarder la Base de Données", "Sauvegarder la Base de Données", "",
+     "document-save-as", QStyle::SP_DialogSaveButton},
+    {&TFTolvane::Action_restore_database, "Restaurer la base de données", "Restaurer la base de données", "",
+     "document-revert", QStyle::SP_BrowserReload},
+    {&TFTolvane::Action_nouvelle_gestion, "Créer une Nouvelle Gestion", "", "", "", QStyle::SP_CustomBase},
+    {&TFTolvane::Action_exit, "Exit", "Quitter l'application", "Ctrl+Q", "application-exit",
+     QStyle::SP_TitleBarCloseButton},
+    {&TFTolvane::Action_rubrique_ajouter, "Créer un nouveau rubrique enfant", "Ajouter Mouvement", "", "list-add",
+     QStyle::SP_FileDialogNewFolder},
+    {&TFTolvane::Action_rubrique_modifier, "Modifier le Rubrique", "Modifier Mouvement", "", "document-edit",
+     QStyle::SP_FileDialogDetailedView},
+    {&TFTolvane::Action_rubrique_supprimer, "Supprimer le Rubrique", "Supprimer Mouvement", "", "list-remove",
+     QStyle::SP_TrashIcon},
+    {&TFTolvane::Action_rubrique_couper, "Couper le rubrique", "", "", "edit-cut", QStyle::SP_CustomBase},
+    {&TFTolvane::Action_rubrique_coller, "Coller le rubrique", "", "", "edit-paste", QStyle::SP_CustomBase},
+    {&TFTolvane::Action_article_ajouter, "Ajouter Article", "Ajouter un article", "", "list-add",
+     QStyle::SP_FileIcon},
+    {&TFTolvane::Action_article_modifier, "Modifier Article", "Modifier l'article", "", "document-edit",
+     QStyle::SP_FileDialogDetailedView},
+    {&TFTolvane::Action_article_supprimer, "Supprimer Article", "Supprimer l'article", "", "list-remove",
+     QStyle::SP_TrashIcon},
+    {&TFTolvane::Action_article_supprimer_tous, "Suppr.tous", "", "", "edit-clear", QStyle::SP_CustomBase},
+    {&TFTolvane::Action_article_fiche_inventaire, "Fiche d'inventaire", "", "", "x-office-document",
+     QStyle::SP_FileDialogContentsView},
+    {&TFTolvane::Action_inventaire_ajouter, "Ajouter un nouveau Objet", "", "", "list-add", QStyle::SP_FileIcon},
+    {&TFTolvane::Action_inventaire_modifier, "Modifier l'Objet", "", "", "document-edit",
+     QStyle::SP_FileDialogDetailedView},
+    {&TFTolvane::Action_inventaire_supprimer, "Supprimer Objet", "", "", "list-remove", QStyle::SP_TrashIcon},
+    {&TFTolvane::Action_inventaire_supprimer_tous, "Supprimer tous", "", "", "edit-clear", QStyle::SP_CustomBase},
+    {&TFTolvane::Action_imprimer_doc_filtrer, "Imprimer Filtre", "", "", "document-print", QStyle::SP_CustomBase},
+    {&TFTolvane::Action_section_precedente, "", "", "", "", QStyle::SP_ArrowUp},
+    {&TFTolvane::Action_section_suivante, "", "", "", "", QStyle::SP_ArrowDown},
+    {&TFTolvane::Action_historique_precedent, "", "", "", "", QStyle::SP_ArrowLeft},
+    {&TFTolvane::Action_historique_suivant, "", "", "", "", QStyle::SP_ArrowRight},
+    {&TFTolvane::Action_Options, "Options", "", "", "preferences-system", QStyle::SP_FileDialogListView},
+    {&TFTolvane::Action_imprimer, "Imprimer", "Imprimer", "Ctrl+P", "document-print", QStyle::SP_DriveFDIcon},
+    {&TFTolvane::Action_find, "Chercher des Objets inventoriés", "Chercher des objets", "", "edit-find",
+     QStyle::SP_FileDialogContentsView},
+    {&TFTolvane::Action_filtrer, "Filtrer la liste des Objets", "Filtrer la liste des objets", "", "view-filter",
+     QStyle::SP_FileDialogListView},
+    {&TFTolvane::Action_replace_data, "Remplacer", "", "", "edit-find-replace", QStyle::SP_BrowserReload},
+    {&TFTolvane::Action_utilisateur, "Utilisateurs", "MAJ de la liste des Utilisateurs", "", "system-users",
+     QStyle::SP_DirHomeIcon},
+    {&TFTolvane::Action_calc, "Calculatrice", "", "", "accessories-calculator", QStyle::SP_ComputerIcon},
+    {&TFTolvane::Action_langue, "Langue", "", "", "preferences-desktop-locale", QStyle::SP_DesktopIcon},
+    {&TFTolvane::Action_aide, "Aide", "", "", "help-contents", QStyle::SP_DialogHelpButton},
+    {&TFTolvane::Action_apropos, "A propos de ...", "", "", "help-about", QStyle::SP_MessageBoxInformation},
+};
+
+const char* kTabFr[] = {"Matériels par rubrique", "Enregistrement des objets", "Historique des mvts"};
+const char* kTabAr[] = {"أثــاث بالتصنيـف", "تسجيل الأشياء المجرودة", "Historique des mvts"};
+
+}  // namespace
 
 TFTolvane::TFTolvane(QWidget* parent) : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("Tolvane version 1.00"));
-    m_status = new QLabel(this);
-    m_status->setAlignment(Qt::AlignCenter);
-    setCentralWidget(m_status);
+    setWindowTitle(QStringLiteral("Tolvane Version 1.00"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    CreatePages();
 
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&Fichier"));
-    Action_connect = file->addAction(QStringLiteral("Connecter"), this, &TFTolvane::Connect);
-    Action_disconnect = file->addAction(QStringLiteral("Déconnecter"), this, &TFTolvane::Disconnect);
-    file->addSeparator();
-    Action_exit = file->addAction(QStringLiteral("Quitter"), this, &QWidget::close);
-    // Until the data module exists only leaving the program is possible.
-    Action_connect->setEnabled(false);
-    Action_disconnect->setEnabled(false);
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(CreateBanner());
+    layout->addWidget(m_pages, 1);
+    setCentralWidget(central);
+    m_organisation = new QLabel(this);
+    QFont bold = m_organisation->font();
+    bold.setBold(true);
+    m_organisation->setFont(bold);
+    statusBar()->addWidget(m_organisation, 1);
+    m_organisation->hide();
+
+    m_clockTimer = new QTimer(this);
+    connect(m_clockTimer, &QTimer::timeout, this, &TFTolvane::TickClock);
+    m_clockTimer->start(10);
+    TickClock();
+    m_pages->setCurrentIndex(0);
+    Refresh();
+}
+
+TFTolvane::~TFTolvane() = default;
+
+void TFTolvane::CreateActions()
+{
+    for (const TActionDef& def : kActions) {
+        QIcon icon = def.themeIcon[0] ? QIcon::fromTheme(QString::fromLatin1(def.themeIcon)) : QIcon();
+        if (icon.isNull() && def.fallback != QStyle::SP_CustomBase) icon = style()->standardIcon(def.fallback);
+        auto* action = new QAction(icon, QString::fromUtf8(def.caption), this);
+        if (def.hint[0]) {
+            action->setToolTip(QString::fromUtf8(def.hint));
+            action->setStatusTip(QString::fromUtf8(def.hint));
+        }
+        if (def.shortcut[0]) action->setShortcut(QKeySequence(QString::fromLatin1(def.shortcut)));
+        this->*(def.member) = action;
+    }
+    Action_historique_precedent->setData(-1);
+    Action_historique_suivant->setData(1);
+    connect(Action_connect, &QAction::triggered, this, &TFTolvane::Connect);
+    connect(Action_disconnect, &QAction::triggered, this, &TFTolvane::Disconnect);
+    connect(Action_exit, &QAction::triggered, this, &TFTolvane::Exit);
+    connect(Action_calc, &QAction::triggered, this, [] { RunCalculator(); });
+    connect(Action_langue, &QAction::triggered, this, &TFTolvane::ChangeLangue);
+    // Commands that have no behaviour in this program stay visible and unavailable.
+    Action_nouvelle_gestion->setEnabled(false);
+    Action_aide->setEnabled(false);
+}
+
+void TFTolvane::CreateMenus()
+{
+    QMenu* bases = menuBar()->addMenu(QStringLiteral("Bases de Données"));
+    bases->addActions({Action_connect, Action_disconnect});
+    bases->addSeparator();
+    bases->addActions({Action_save_database, Action_restore_database});
+    bases->addSeparator();
+    bases->addAction(Action_nouvelle_gestion);
+    bases->addSeparator();
+    bases->addAction(Action_exit);
+
+    QMenu* maj = menuBar()->addMenu(QStringLiteral("Mises à Jours"));
+    QMenu* rub = maj->addMenu(QStringLiteral("Rubriques"));
+    rub->addActions({Action_rubrique_ajouter, Action_rubrique_modifier});
+    rub->addSeparator();
+    rub->addAction(Action_rubrique_supprimer);
+    QMenu* art = maj->addMenu(QStringLiteral("Articles"));
+    art->addActions({Action_article_ajouter, Action_article_modifier, Action_article_supprimer});
+    QMenu* reg = maj->addMenu(QStringLiteral("Registre d'Inventaire général"));
+    reg->addActions({Action_inventaire_ajouter, Action_inventaire_modifier});
+    reg->addSeparator();
+    reg->addActions({Action_inventaire_supprimer, Action_inventaire_supprimer_tous});
+    maj->addSeparator();
+    maj->addAction(Action_Options);
+
+    menuBar()->addMenu(QStringLiteral("Editions"))->addAction(Action_imprimer);
+
+    QMenu* divers = menuBar()->addMenu(QStringLiteral("Divers"));
+    divers->addActions({Action_find, Action_filtrer});
+    divers->addSeparator();
+    divers->addAction(Action_utilisateur);
+    divers->addSeparator();
+    divers->addAction(Action_calc);
+
+    QMenu* help = menuBar()->addMenu(QStringLiteral("?"));
+    help->addActions({Action_apropos, Action_aide});
+}
+
+void TFTolvane::CreateToolBar()
+{
+    QToolBar* bar = addToolBar(QStringLiteral("Outils"));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(bar, &QWidget::customContextMenuRequested, this, [this, bar](const QPoint& p) { ShowContextMenu(bar, p); });
+    bar->addActions({Action_connect, Action_disconnect});
+    bar->addSeparator();
+    bar->addActions({Action_save_database, Action_restore_database});
+    bar->addSeparator();
+    bar->addActions({Action_Options, Action_langue});
+    bar->addSeparator();
+    bar->addAction(Action_filtrer);
+    bar->addAction(Action_find);
+    bar->addActions({Action_replace_data, Action_imprimer});
+    bar->addSeparator();
+    bar->addActions({Action_utilisateur, Action_calc});
+    bar->addSeparator();
+    bar->addActions({Action_aide, Action_exit});
+    // The tool bar shows the short captions of find and filter.
+    for (auto [action, caption] : {std::pair{Action_find, "Cherche"}, std::pair{Action_filtrer, "Filtrer"}}) {
+        QWidget* w = bar->widgetForAction(action);
+        if (auto* b = qobject_cast<QToolButton*>(w)) {
+            b->setText(QString::fromLatin1(caption));
+            connect(action, &QAction::changed, b, [b, caption] { b->setText(QString::fromLatin1(caption)); });
+        }
+    }
+}
+
+QWidget* TFTolvane::CreateBanner()
+{
+    auto* banner = new QWidget(this);
+    banner->setAutoFillBackground(true);
+    QPalette pal = banner->palette();
+    pal.setBrush(QPalette::Window, QBrush(HeaderPicture().scaled(1600, 48)));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    banner->setPalette(pal);
+    auto* title = new QLabel(QStringLiteral("Inventaire Général"), banner);
+    QFont big = title->font();
+    big.setPointSize(big.pointSize() + 6);
+    big.setBold(true);
+    title->setFont(big);
+    auto* version = new QLabel(QStringLiteral("-  version 1.00"), banner);
+    auto* name = new QLabel(QStringLiteral("Tolvane"), banner);
+    QFont italic = name->font();
+    italic.setItalic(true);
+    italic.setBold(true);
+    name->setFont(italic);
+    m_clock = new TOVDIGIT(banner);
+    m_clock->SetImages(MakeDigitImages(22, QColor(120, 255, 120), QColor(10, 30, 20)));
+    m_clock->SetColor(QColor(10, 30, 20));
+    m_clock->SetRightAligned(true);
+    auto* row = new QHBoxLayout(banner);
+    row->setContentsMargins(10, 6, 10, 6);
+    row->addWidget(title);
+    row->addWidget(version);
+    row->addSpacing(20);
+    row->addWidget(name);
+    row->addStretch();
+    row->addWidget(new QLabel(QStringLiteral("Time :"), banner));
+    row->addWidget(m_clock);
+    return banner;
+}
+
+void TFTolvane::CreatePages()
+{
+    m_pages = new TPageControl(this);
+    m_page0 = new TPageNomenclature(m_pages);
+    m_page1 = new TPageRegistre(m_pages);
+    m_page2 = new TPageHistorique(m_pages);
+    m_pages->addTab(m_page0, QString::fromUtf8(kTabFr[0]));
+    m_pages->addTab(m_page1, QString::fromUtf8(kTabFr[1]));
+    m_pages->addTab(m_page2, QString::fromUtf8(kTabFr[2]));
+    for (QWidget* page : {static_cast<QWidget*>(m_page0), static_cast<QWidget*>(m_page1),
+                          static_cast<QWidget*>(m_page2)}) {
+        page->setAutoFillBackground(true);
+        QPalette pal = page->palette();
+        pal.setBrush(QPalette::Window, QBrush(TextureTile()));
+        page->setPalette(pal);
+    }
+    BindPageButtons();
+    for (QWidget* w : {static_cast<QWidget*>(m_page0->Tree), static_cast<QWidget*>(m_page0->Articles),
+                       static_cast<QWidget*>(m_page1->Grid)})
+        connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint& p) { ShowContextMenu(w, p); });
+    connect(m_pages, &QTabWidget::currentChanged, this, &TFTolvane::PageChanged);
+    connect(m_page2->Date, &QDateEdit::dateChanged, this, &TFTolvane::PageChanged);
+    m_pages->hide();
+}
+
+void TFTolvane::BindPageButtons()
+{
+    BindButton(m_page0->BRubNouveau, Action_rubrique_ajouter);
+    BindButton(m_page0->BRubModifier, Action_rubrique_modifier);
+    BindButton(m_page0->BRubSupprimer, Action_rubrique_supprimer);
+    BindButton(m_page0->BArtAjouter, Action_article_ajouter);
+    BindButton(m_page0->BArtModifier, Action_article_modifier);
+    BindButton(m_page0->BArtSupprimer, Action_article_supprimer);
+    BindButton(m_page0->BArtFiche, Action_article_fiche_inventaire);
+    BindButton(m_page1->BNouveau, Action_inventaire_ajouter);
+    BindButton(m_page1->BModifier, Action_inventaire_modifier);
+    BindButton(m_page1->BSupprimer, Action_inventaire_supprimer);
+    BindButton(m_page1->BSupprimerTous, Action_inventaire_supprimer_tous);
+    BindButton(m_page1->BImprimerFiltre, Action_imprimer_doc_filtrer);
+    BindButton(m_page1->BFiche, Action_article_fiche_inventaire);
+    BindButton(m_page1->BPrecedente, Action_section_precedente);
+    BindButton(m_page1->BSuivante, Action_section_suivante);
+    BindButton(m_page2->BPrecedent, Action_historique_precedent);
+    BindButton(m_page2->BSuivant, Action_historique_suivant);
+    connect(m_page0->Tree, &QTreeWidget::itemDoubleClicked, Action_rubrique_modifier, &QAction::trigger);
 }
 
 void TFTolvane::SetDataModule(Tfdb* db)
 {
     m_db = db;
+    m_page0->Bind(*db);
+    m_page1->Bind(*db);
+    m_page2->Bind(*db);
     Refresh();
 }
 
 void TFTolvane::StartTimerConnect()
 {
     Action_connect->setEnabled(true);
-    QTimer::singleShot(100, this, &TFTolvane::Connect);
+    QTimer::singleShot(100, this, [this] {
+        Action_connect->setEnabled(true);
+        Action_connect->trigger();
+    });
 }
 
-TConnectUi TFTolvane::ConnectUi()
+bool TFTolvane::IsConnected() const
 {
-    TConnectUi ui;
-    ui.chooseFile = [this](const QString& folder) {
-        return QFileDialog::getOpenFileName(this, QStringLiteral("Ouvrir"), folder, QStringLiteral("*.mdb (*.mdb *.MDB)"));
-    };
-    ui.createDossier = [](const QString& templateFile) {
-        TNewDossier created;
-        const QString path = NextDossierPath(DatabasesFolder());
-        if (path.isEmpty() || !CopyTemplate(templateFile, path)) return created;
-        created.path = path;
-        created.choice = QStringLiteral("11");
-        return created;
-    };
-    ui.opened = [this] {
-        setWindowTitle(QStringLiteral("Tolvane version 1.00 - ") + m_db->DossierPath);
-        Refresh();
-    };
-    return ui;
+    try {
+        return m_db && m_db->Connected();
+    } catch (...) {
+        return false;
+    }
 }
 
 void TFTolvane::Connect()
 {
-    if (!m_db) return;
-    m_connect.Run(*m_db, ConnectUi());
+    if (!m_db || IsConnected()) return;
+    TConnectUi ui = ConnectUi;
+    if (!ui.chooseFile)
+        ui.chooseFile = [this](const QString& folder) {
+            return QFileDialog::getOpenFileName(this, QStringLiteral("Ouvrir un dossier"), folder,
+                                                QStringLiteral("*.mdb (*.mdb *.MDB)"));
+        };
+    ui.opened = [this] { Opened(); };
+    m_organisation->show();
+    if (!m_connect.Run(*m_db, ui)) m_organisation->hide();
     Refresh();
+}
+
+void TFTolvane::Opened()
+{
+    setWindowTitle(QStringLiteral("Tolvane version 1.00 - ") + m_db->DossierPath);
+    m_organisation->setText(ReadOrganisation(m_db->Database1).Etablissement(m_db->Langue));
+    m_organisation->setVisible(!m_organisation->text().isEmpty());
+    m_page0->SetArticleLanguage(m_db->Langue);
+    UpdateTabCaptions();
+    Refresh();
+    FitGridColumns(m_page0->Articles);
+    m_page0->Tree->expandAll();
 }
 
 void TFTolvane::Disconnect()
 {
     if (!m_db) return;
     DisconnectDossier(*m_db);
-    setWindowTitle(QStringLiteral("Tolvane version 1.00"));
+    m_page0->Tree->clear();
+    m_organisation->hide();
     Refresh();
 }
 
-void TFTolvane::Refresh()
+void TFTolvane::Exit()
 {
-    const bool connected = m_db && m_db->Connected();
-    Action_connect->setEnabled(m_db && !connected);
-    Action_disconnect->setEnabled(connected);
-    if (!connected) {
-        m_status->setText(QStringLiteral("Aucun dossier ouvert"));
-        return;
-    }
-    m_status->setText(QStringLiteral("Nombre d'objet : %1\nDernier n°inv. : %2")
-                          .arg(m_db->db_inventaire.RecordCount())
-                          .arg(m_db->DernierNumInv));
+    Action_disconnect->trigger();
+    m_closing = true;
+    close();
 }
 
 void TFTolvane::closeEvent(QCloseEvent* event)
 {
-    if (m_db) DisconnectDossier(*m_db);
+    // Leaving by the window's close box also passes through the disconnection.
+    if (!m_closing && IsConnected()) Disconnect();
     event->accept();
 }
+
+void TFTolvane::ChangeLangue()
+{
+    if (!IsConnected()) return;
+    m_db->Langue = m_db->Langue != QLatin1String("FR") ? QStringLiteral("FR") : QStringLiteral("AR");
+    m_page1->Grid->viewport()->update();
+    m_page2->Grid->viewport()->update();
+    m_page0->SetArticleLanguage(m_db->Langue);
+    m_organisation->setText(ReadOrganisation(m_db->Database1).Etablissement(m_db->Langue));
+    Refresh();
+    UpdateTabCaptions();
+}
+
+void TFTolvane::UpdateTabCaptions()
+{
+    const bool fr = m_db && m_db->Langue == QLatin1String("FR");
+    for (int i = 0; i < 3; ++i) m_pages->setTabText(i, QString::fromUtf8(fr || !m_db ? kTabFr[i] : kTabAr[i]));
+    m_pages->tabBar()->update();
+}
+
+void TFTolvane::Refresh()
+{
+    const bool connected = IsConnected();
+    int nArt = 0, nObj = 0, last = 0;
+    if (connected) {
+        nArt = m_db->db_articles.RecordCount();
+        nObj = m_db->db_inventaire.RecordCount();
+        last = m_db->DernierNumInv;
+    }
+    Action_connect->setEnabled(m_db && !connected);
+    for (QAction* a : {Action_disconnect, Action_imprimer, Action_save_database, Action_restore_database,
+                       Action_Options, Action_langue, Action_article_ajouter, Action_inventaire_ajouter, Action_find,
+                       Action_replace_data, Action_utilisateur, Action_historique_precedent,
+                       Action_historique_suivant})
+        a->setEnabled(connected);
+    for (QAction* a : {Action_article_modifier, Action_article_supprimer, Action_article_supprimer_tous,
+                       Action_article_fiche_inventaire})
+        a->setEnabled(connected && nArt > 0);
+    for (QAction* a : {Action_inventaire_modifier, Action_inventaire_supprimer, Action_inventaire_supprimer_tous,
+                       Action_imprimer_doc_filtrer})
+        a->setEnabled(connected && nObj > 0);
+    Action_filtrer->setEnabled(connected && m_pages->currentIndex() == 1);
+    if (!connected) {
+        // The rubrique commands follow the tree's selection, and there is no tree without a dossier.
+        for (QAction* a : {Action_rubrique_ajouter, Action_rubrique_modifier, Action_rubrique_supprimer,
+                           Action_rubrique_couper, Action_rubrique_coller})
+            a->setEnabled(false);
+        Action_section_precedente->setEnabled(false);
+        Action_section_suivante->setEnabled(false);
+    }
+    m_pages->setVisible(connected);
+    if (!connected) return;
+    Action_section_precedente->setEnabled(m_page1->Sections->currentIndex() > 0);
+    Action_section_suivante->setEnabled(m_page1->Sections->currentIndex() < m_page1->Sections->count() - 1);
+    m_pages->setTabVisible(2, m_db->HistoriqueEnabled);
+    QString line = m_page1->Sections->currentIndex() >= 0 ? m_page1->Sections->currentText() : QString();
+    m_page1->SetCounters(CutToken(line, u'-'), nArt, nObj, last);
+}
+
+void TFTolvane::PageChanged()
+{
+    if (!IsConnected()) return;
+    QCoreApplication::processEvents();
+    m_db->Query1.Close();
+    switch (m_pages->currentIndex()) {
+    case 1:
+        if (m_page1->Sections->count() == 0) m_page1->Sections->addItem(QStringLiteral("  ~ - Afficher Tout"));
+        m_page1->Sections->setCurrentIndex(0);
+        FitGridColumns(m_page1->Grid);
+        break;
+    case 2:
+        loadHistorique(m_page2->Date->date());
+        FitGridColumns(m_page2->Grid);
+        break;
+    default:
+        break;
+    }
+    QCoreApplication::processEvents();
+    Refresh();
+}
+
+void TFTolvane::loadHistorique(const QDate& date)
+{
+    m_db->Query1.Close();
+    m_db->Query1.SetSql(
+        QStringLiteral(" select v.*,h.date_mvt,h.code_affectation as code_affectation_old,h.code_etat as "
+                       "code_etat_old,h.code_affectation_new,h.code_etat_new from inventaire_hist h,inventaire v "
+                       "where h.num_inv=v.num_inv and year(date_mvt)=") +
+        QString::number(date.year()) + QStringLiteral(" and month(date_mvt)=") + QString::number(date.month()) +
+        QStringLiteral(" and day(date_mvt)=") + QString::number(date.day()) + QStringLiteral(" order by h.num_inv"));
+    try {
+        m_db->Query1.Open();
+    } catch (const SqlError& e) {
+        ShowMessage(e.message());
+    }
+}
+
+void TFTolvane::PMenuAdd(QMenu* menu, QAction* action)
+{
+    if (action) menu->addAction(action);
+    else menu->addSeparator();
+}
+
+QMenu* TFTolvane::BuildContextMenu(QWidget* focus)
+{
+    auto* menu = new QMenu(this);
+    QList<QAction*> items;
+    if (focus == m_page0->Articles)
+        items = {Action_article_ajouter, Action_article_modifier, nullptr, Action_article_fiche_inventaire, nullptr,
+                 Action_article_supprimer, nullptr, Action_article_supprimer_tous};
+    else if (focus == m_page0->Tree)
+        items = {Action_rubrique_ajouter, Action_rubrique_modifier, Action_rubrique_supprimer, nullptr,
+                 Action_rubrique_couper, Action_rubrique_coller};
+    else if (focus == m_page1->Grid)
+        items = {Action_inventaire_ajouter, nullptr, Action_inventaire_modifier, nullptr, Action_inventaire_supprimer,
+                 Action_inventaire_supprimer_tous, nullptr, Action_filtrer};
+    items += {nullptr, Action_replace_data, nullptr, Action_find, Action_imprimer, nullptr, Action_Options, nullptr,
+              Action_calc};
+    for (QAction* a : items) PMenuAdd(menu, a);
+    return menu;
+}
+
+void TFTolvane::ShowContextMenu(QWidget* control, const QPoint& pos)
+{
+    QMenu* menu = BuildContextMenu(QApplication::focusWidget());
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(control->mapToGlobal(pos));
+}
+
+void TFTolvane::TickClock() { m_clock->SetText(TimeToText(QTime::currentTime()).left(8)); }

@@ -1,5 +1,8 @@
 #pragma once
-// The main window of the desktop program.
+// The main window: the program's only top-level window. It holds the whole
+// command set (menus, tool bar, context menu, page buttons), the three pages
+// and the clock, opens the last dossier one tick after it shows, and keeps
+// every command's availability and the counters in step through Refresh.
 
 #include "data/connection.h"
 
@@ -7,32 +10,86 @@
 
 class QAction;
 class QLabel;
+class QMenu;
+class QTabWidget;
+class QTimer;
 class Tfdb;
+class TOVDIGIT;
+class TPageHistorique;
+class TPageNomenclature;
+class TPageRegistre;
 
 class TFTolvane : public QMainWindow {
     Q_OBJECT
 public:
     explicit TFTolvane(QWidget* parent = nullptr);
+    ~TFTolvane() override;
 
-    // Created by the program right after the window, as the data module.
+    // Binds the window to the data module, created by the program right after the window.
     void SetDataModule(Tfdb* db);
+    // Enables the connect command and starts the one-shot timer that runs it.
     void StartTimerConnect();
 
-    QAction* Action_connect = nullptr;
-    QAction* Action_disconnect = nullptr;
-    QAction* Action_exit = nullptr;
+    QAction *Action_connect, *Action_disconnect, *Action_save_database, *Action_restore_database,
+        *Action_nouvelle_gestion, *Action_exit;
+    QAction *Action_rubrique_ajouter, *Action_rubrique_modifier, *Action_rubrique_supprimer, *Action_rubrique_couper,
+        *Action_rubrique_coller;
+    QAction *Action_article_ajouter, *Action_article_modifier, *Action_article_supprimer,
+        *Action_article_supprimer_tous, *Action_article_fiche_inventaire;
+    QAction *Action_inventaire_ajouter, *Action_inventaire_modifier, *Action_inventaire_supprimer,
+        *Action_inventaire_supprimer_tous, *Action_imprimer_doc_filtrer;
+    QAction *Action_section_precedente, *Action_section_suivante, *Action_historique_precedent,
+        *Action_historique_suivant;
+    QAction *Action_Options, *Action_imprimer, *Action_find, *Action_filtrer, *Action_replace_data,
+        *Action_utilisateur, *Action_calc, *Action_langue, *Action_aide, *Action_apropos;
 
+    // Re-evaluates availability, pages, labels, counters and the filter display.
+    void Refresh();
+    // Commands of the window itself.
     void Connect();
     void Disconnect();
-    void Refresh();
+    void Exit();
+    void ChangeLangue();
+    void PageChanged();
+    void loadHistorique(const QDate& date);
+
+    TPageNomenclature* Page0() const { return m_page0; }
+    TPageRegistre* Page1() const { return m_page1; }
+    TPageHistorique* Page2() const { return m_page2; }
+    QTabWidget* Pages() const { return m_pages; }
+    QLabel* OrganisationLabel() const { return m_organisation; }
+    TOVDIGIT* Clock() const { return m_clock; }
+    TConnectCommand& ConnectCommand() { return m_connect; }
+    // The context menu as it is built for the control that has the focus.
+    QMenu* BuildContextMenu(QWidget* focus);
+    // What the connect command asks through windows; the program replaces parts of it.
+    TConnectUi ConnectUi;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    TConnectUi ConnectUi();
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    QWidget* CreateBanner();
+    void CreatePages();
+    void BindPageButtons();
+    void ShowContextMenu(QWidget* control, const QPoint& pos);
+    void PMenuAdd(QMenu* menu, QAction* action);
+    void UpdateTabCaptions();
+    void TickClock();
+    void Opened();
+    bool IsConnected() const;
 
     Tfdb* m_db = nullptr;
     TConnectCommand m_connect;
-    QLabel* m_status = nullptr;
+    QTabWidget* m_pages = nullptr;
+    TPageNomenclature* m_page0 = nullptr;
+    TPageRegistre* m_page1 = nullptr;
+    TPageHistorique* m_page2 = nullptr;
+    QLabel* m_organisation = nullptr;
+    TOVDIGIT* m_clock = nullptr;
+    QTimer* m_clockTimer = nullptr;
+    bool m_closing = false;
 };

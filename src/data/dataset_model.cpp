@@ -33,6 +33,11 @@ void TDataSetModel::SetFormatter(const QString& field, Formatter formatter)
     if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
+void TDataSetModel::SetAlignment(const QString& field, Qt::Alignment alignment)
+{
+    m_alignments.insert(field.toUpper(), alignment);
+}
+
 int TDataSetModel::rowCount(const QModelIndex& parent) const
 {
     if (parent.isValid() || !m_dataSet) return 0;
@@ -66,6 +71,8 @@ QVariant TDataSetModel::data(const QModelIndex& index, int role) const
         }
         if (role == Qt::EditRole) return v;
         if (role == Qt::TextAlignmentRole) {
+            const auto a = m_alignments.constFind(field.toUpper());
+            if (a != m_alignments.constEnd()) return int(*a | Qt::AlignVCenter);
             const bool number = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong;
             return int((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         }

@@ -21,6 +21,8 @@ public:
     void SetColumns(const QStringList& fields, const QStringList& captions = {});
     QStringList Columns() const { return m_fields; }
     void SetFormatter(const QString& field, Formatter formatter);
+    // Alignment of a column's texts (numbers go right, texts left, unless set here).
+    void SetAlignment(const QString& field, Qt::Alignment alignment);
     TDataSet* DataSet() const { return m_dataSet; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -38,4 +40,5 @@ private:
     QStringList m_fields;
     QStringList m_captions;
     QHash<QString, Formatter> m_formatters;  // by upper-case field name
+    QHash<QString, Qt::Alignment> m_alignments;
 };

@@ -5,6 +5,7 @@
 #include "shell/qt_interaction.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char** argv)
 {
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
     int rc = 0;
     {
         TFTolvane window;
+        // Without a window manager "maximised" means nothing: give the window the screen first.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
         window.showMaximized();
         Tfdb db;
         SetFdb(&db);

@@ -133,6 +133,8 @@ void TPageNomenclature::SetArticleLanguage(const QString& langue)
     const QString label = langue == QLatin1String("AR") ? QStringLiteral("lib_ar") : QStringLiteral("lib_fr");
     m_articles->SetColumns({QStringLiteral("code_art"), label},
                            {QStringLiteral("Code"), QStringLiteral("Désignation de l'article")});
+    // Arabic labels read from the right.
+    m_articles->SetAlignment(label, langue == QLatin1String("AR") ? Qt::AlignRight : Qt::AlignLeft);
     Articles->horizontalHeader()->setStretchLastSection(true);
 }
 

@@ -124,6 +124,7 @@ TFTolvane::TFTolvane(QWidget* parent) : QMainWindow(parent)
     layout->setSpacing(0);
     layout->addWidget(CreateBanner());
     layout->addWidget(m_pages, 1);
+    layout->addStretch(0);  // takes the room while no dossier is open and the pages are hidden
     setCentralWidget(central);
     m_organisation = new QLabel(this);
     QFont bold = m_organisation->font();
@@ -210,6 +211,10 @@ void TFTolvane::CreateToolBar()
     QToolBar* bar = addToolBar(QStringLiteral("Outils"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    bar->setIconSize(QSize(20, 20));
+    QFont small = bar->font();
+    small.setPointSizeF(small.pointSizeF() * 0.8);
+    bar->setFont(small);
     bar->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(bar, &QWidget::customContextMenuRequested, this, [this, bar](const QPoint& p) { ShowContextMenu(bar, p); });
     bar->addActions({Action_connect, Action_disconnect});
@@ -238,6 +243,7 @@ void TFTolvane::CreateToolBar()
 QWidget* TFTolvane::CreateBanner()
 {
     auto* banner = new QWidget(this);
+    banner->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     banner->setAutoFillBackground(true);
     QPalette pal = banner->palette();
     pal.setBrush(QPalette::Window, QBrush(HeaderPicture().scaled(1600, 48)));

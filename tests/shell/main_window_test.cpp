@@ -1,0 +1,192 @@
+// The main window: availability of the commands before and after a dossier
+// opens, the counters, pages and tabs, the context menu, the start timer and
+// the options saved at exit.
+
+#include "common/ovclock.h"
+#include "data/app_paths.h"
+#include "data/fdb.h"
+#include "data/profile.h"
+#include "data/sqlite_engine.h"
+#include "shell/main_pages.h"
+#include "shell/main_window.h"
+#include "support/recording_interaction.h"
+#include "support/temp_dossier.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetApplicationFolder(app.path());
+        Profile().Load(app.filePath("Profile.txt"));
+        Profile().SetValue("DATABASENAME", file.path());
+        window.SetDataModule(&db);
+    }
+    void TearDown() override
+    {
+        window.Disconnect();
+        Profile().SetValue("DATABASENAME", "");
+        SetApplicationFolder({});
+    }
+    QStringList enabled(std::initializer_list<QAction*> actions)
+    {
+        QStringList names;
+        for (QAction* a : actions)
+            if (a->isEnabled()) names << a->text();
+        return names;
+    }
+
+    QTemporaryDir app;
+    TTempDossier file;
+    TRecordingGuard rec;
+    TFTolvane window;
+    Tfdb db;
+};
+
+QStringList menuTexts(QMenu* menu)
+{
+    QStringList texts;
+    for (QAction* a : menu->actions()) texts << (a->isSeparator() ? "-" : a->text());
+    return texts;
+}
+
+}  // namespace
+
+TEST_F(MainWindow, OnlyConnectExitAndCalculatorBeforeADossierOpens)
+{
+    EXPECT_EQ(window.windowTitle(), "Tolvane Version 1.00");
+    EXPECT_FALSE(window.Pages()->isVisibleTo(&window));
+    EXPECT_FALSE(window.OrganisationLabel()->isVisibleTo(&window));
+    QStringList on;
+    for (QAction* a : window.findChildren<QAction*>())
+        if (a->isEnabled() && !a->text().isEmpty() && a->parent() == &window) on << a->text();
+    on.sort();
+    EXPECT_EQ(on, (QStringList{"A propos de ...", "Calculatrice", "Connect to Database", "Exit"}));
+}
+
+TEST_F(MainWindow, OpensTheProfilesDossierOneTickAfterTheWindowShows)
+{
+    window.StartTimerConnect();
+    EXPECT_FALSE(db.Connected());
+    QTRY_VERIFY_WITH_TIMEOUT(db.Connected(), 5000);
+    EXPECT_EQ(window.windowTitle(), "Tolvane version 1.00 - " + file.path());
+    EXPECT_TRUE(window.Pages()->isVisibleTo(&window));
+    EXPECT_EQ(window.OrganisationLabel()->text(), "LYCEE EMIR ABDELKADER");
+    EXPECT_FALSE(window.Action_connect->isEnabled());
+    for (QAction* a : {window.Action_disconnect, window.Action_save_database, window.Action_restore_database,
+                       window.Action_Options, window.Action_langue, window.Action_article_ajouter,
+                       window.Action_inventaire_ajouter, window.Action_find, window.Action_utilisateur,
+                       window.Action_article_modifier})
+        EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
+    // An empty register: the object commands that need a row stay unavailable.
+    for (QAction* a : {window.Action_inventaire_modifier, window.Action_inventaire_supprimer,
+                       window.Action_inventaire_supprimer_tous, window.Action_imprimer_doc_filtrer,
+                       window.Action_nouvelle_gestion, window.Action_aide})
+        EXPECT_FALSE(a->isEnabled()) << a->text().toStdString();
+}
+
+TEST_F(MainWindow, FilterOnlyOnTheRegisterPageAndCountersFollowTheData)
+{
+    file.native("insert into inventaire values(1,1,10,'2010-01-05',NULL,1,50.5,1,'','',2);"
+                "insert into inventaire values(9,1,10,'2010-01-05',NULL,1,50.5,1,'','',2);");
+    window.Connect();
+    ASSERT_TRUE(db.Connected());
+    EXPECT_FALSE(window.Action_filtrer->isEnabled());
+    window.Pages()->setCurrentIndex(1);
+    EXPECT_TRUE(window.Action_filtrer->isEnabled());
+    EXPECT_TRUE(window.Action_inventaire_modifier->isEnabled());
+    EXPECT_EQ(window.Page1()->LNbrObjets->text(), "2");
+    EXPECT_EQ(window.Page1()->LDernier->text(), "9");
+    EXPECT_EQ(window.Page1()->Sections->currentText(), "  ~ - Afficher Tout");
+    window.Pages()->setCurrentIndex(2);
+    EXPECT_FALSE(window.Action_filtrer->isEnabled());
+}
+
+TEST_F(MainWindow, HistoryTabFollowsTheOptionAndTabsFollowTheLanguage)
+{
+    file.native("update options set enabled_historique=0, langue='XX'");
+    window.Connect();
+    ASSERT_TRUE(db.Connected());
+    EXPECT_FALSE(window.Pages()->isTabVisible(2));
+    // Neither FR nor AR: French labels, Arabic tab captions.
+    EXPECT_EQ(window.Pages()->tabText(0), "أثــاث بالتصنيـف");
+    EXPECT_EQ(window.Pages()->tabText(2), "Historique des mvts");
+    window.Action_langue->trigger();
+    EXPECT_EQ(db.Langue, "FR");
+    EXPECT_EQ(window.Pages()->tabText(0), "Matériels par rubrique");
+    EXPECT_EQ(window.Pages()->tabText(1), "Enregistrement des objets");
+    window.Action_langue->trigger();
+    EXPECT_EQ(db.Langue, "AR");
+    EXPECT_EQ(window.Pages()->tabText(1), "تسجيل الأشياء المجرودة");
+    EXPECT_EQ(window.Pages()->tabText(2), "Historique des mvts");
+}
+
+TEST_F(MainWindow, ExitSavesTheOptions)
+{
+    window.Connect();
+    ASSERT_TRUE(db.Connected());
+    window.Action_langue->trigger();
+    window.Action_exit->trigger();
+    EXPECT_FALSE(db.Connected());
+    TSqliteEngine e;
+    e.open(file.path());
+    auto c = e.query("select langue from options");
+    ASSERT_TRUE(c->next());
+    EXPECT_EQ(c->value(0).toString(), "AR");
+}
+
+TEST_F(MainWindow, ContextMenuIsRebuiltForTheControlWithTheFocus)
+{
+    window.Connect();
+    ASSERT_TRUE(db.Connected());
+    const QStringList common = {"-", "Remplacer", "-", "Chercher des Objets inventoriés", "Imprimer", "-", "Options",
+                                "-", "Calculatrice"};
+    std::unique_ptr<QMenu> menu(window.BuildContextMenu(window.Page0()->Articles));
+    EXPECT_EQ(menuTexts(menu.get()), QStringList({"Ajouter Article", "Modifier Article", "-", "Fiche d'inventaire", "-",
+                                                  "Supprimer Article", "-", "Suppr.tous"}) +
+                                         common);
+    menu.reset(window.BuildContextMenu(window.Page0()->Tree));
+    EXPECT_EQ(menuTexts(menu.get()), QStringList({"Créer un nouveau rubrique enfant", "Modifier le Rubrique",
+                                                  "Supprimer le Rubrique", "-", "Couper le rubrique",
+                                                  "Coller le rubrique"}) +
+                                         common);
+    menu.reset(window.BuildContextMenu(window.Page1()->Grid));
+    EXPECT_EQ(menuTexts(menu.get()), QStringList({"Ajouter un nouveau Objet", "-", "Modifier l'Objet", "-",
+                                                  "Supprimer Objet", "Supprimer tous", "-",
+                                                  "Filtrer la liste des Objets"}) +
+                                         common);
+    menu.reset(window.BuildContextMenu(nullptr));
+    EXPECT_EQ(menuTexts(menu.get()), common);
+}
+
+TEST(ClockControl, PaintsOneCellPerCharacterAndKeepsItsRightEdge)
+{
+    TOVDIGIT clock;
+    EXPECT_EQ(clock.size(), QSize(105, 105));
+    const QList<QPixmap> images = MakeDigitImages(20, Qt::green, Qt::black);
+    ASSERT_EQ(images.size(), 14);
+    clock.SetImages(images);
+    EXPECT_EQ(clock.size(), QSize(14 * images[0].width(), 20));
+    clock.SetRightAligned(true);
+    clock.move(300, 0);
+    const int right = clock.geometry().right();
+    clock.SetText("12:34:56");
+    EXPECT_EQ(clock.width(), 8 * images[0].width());
+    EXPECT_EQ(clock.geometry().right(), right);
+    struct Case {
+        QChar c;
+        int picture;
+    } cases[] = {{'0', 0}, {'9', 9}, {'.', 11}, {',', 12}, {':', 13}, {'x', -1}};
+    for (const auto& c : cases) EXPECT_EQ(TOVDIGIT::PictureOf(c.c), c.picture);
+}

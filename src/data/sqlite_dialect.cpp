@@ -221,14 +221,12 @@ QString unquote(const QString& literal)
     return literal.mid(1, literal.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
 }
 
-// Rewrites the string token at i as an ISO date; "allowEmpty" turns '' into NULL.
-void convertDateLiteral(Token& tok, bool allowEmpty)
+// Rewrites a string token in a date place as an ISO date. An empty text is no
+// date either: it is refused like any other, never stored as NULL, so that an
+// update with an empty date changes nothing.
+void convertDateLiteral(Token& tok)
 {
     const QString text = unquote(tok.text);
-    if (allowEmpty && text.trimmed().isEmpty()) {
-        tok.text = QStringLiteral("NULL");
-        return;
-    }
     const QString iso = TSqliteDialect::isoDate(text);
     if (iso.isEmpty())
         throw SqlError(QStringLiteral("'%1' n'est pas une date valide (jj/mm/aaaa).").arg(text));
@@ -245,7 +243,7 @@ public:
         if (f < 0) return {};
         if (s.at(f, "INSERT")) convertInsertDates(f);
         const int setAt = s.at(f, "UPDATE") ? s.findWord(f, int(s.t.size()), "SET") : -1;
-        convertComparedDates(setAt);
+        convertComparedDates();
         if (s.at(f, "UPDATE") && setAt > 0) return {rewriteUpdate(f, setAt)};
         if (s.at(f, "ALTER")) return rewriteAlter(f);
         if (s.at(f, "CREATE") && s.at(s.next(f), "TABLE")) return {rewriteCreate(f)};
@@ -283,14 +281,11 @@ private:
         return std::nullopt;
     }
 
-    void convertComparedDates(int setAt)
+    void convertComparedDates()
     {
-        const int whereAt = setAt > 0 ? s.findWord(setAt, int(s.t.size()), "WHERE") : -1;
         for (int i = 0; i < int(s.t.size()); ++i) {
             if (s.t[i].kind != Kind::String) continue;
-            if (!isDate(comparedColumn(i))) continue;
-            const bool assignment = setAt > 0 && i > setAt && (whereAt < 0 || i < whereAt) && s.atOp(s.prev(i), "=");
-            convertDateLiteral(s.t[i], assignment);
+            if (isDate(comparedColumn(i))) convertDateLiteral(s.t[i]);
         }
     }
 
@@ -322,7 +317,7 @@ private:
             const auto items = s.splitCommas(k + 1, close);
             for (int c = 0; c < int(items.size()) && c < int(cols.size()); ++c) {
                 const int one = s.single(items[c].first, items[c].second);
-                if (one >= 0 && s.t[one].kind == Kind::String && isDate(cols[c])) convertDateLiteral(s.t[one], true);
+                if (one >= 0 && s.t[one].kind == Kind::String && isDate(cols[c])) convertDateLiteral(s.t[one]);
             }
             k = s.next(close);
             if (!s.atOp(k, ",")) break;

@@ -140,6 +140,10 @@ bool TConnectCommand::Run(Tfdb& db, const TConnectUi& ui)
     QDir().mkpath(DatabasesFolder());
     QString file = m_attempts == 0 ? Profile().GetValue(QStringLiteral("DATABASENAME")) : QString();
     QString choice;
+    if (!file.isEmpty() && !QFileInfo::exists(file))
+        MessageBox(QStringLiteral(" Le dossier « %1 » est introuvable : choisissez un dossier. ")
+                       .arg(QDir::toNativeSeparators(file)),
+                   QStringLiteral("Tolvane"), TMsgIcon::Warning);
     if (file.isEmpty() || !QFileInfo::exists(file)) {
         const QString folder = DatabasesFolder();
         WriteMarkerFile(folder);

@@ -328,4 +328,6 @@ TEST_F(ConnectCommand, AProfileNamingAMissingFileAsksForAFile)
     EXPECT_FALSE(command.Run(db, ui));
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(db.Connected());
+    ASSERT_EQ(rec->messages.size(), 1);
+    EXPECT_TRUE(rec->messages[0].text.contains("GONE.MDB"));
 }

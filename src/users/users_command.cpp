@@ -1,0 +1,58 @@
+#include "users/users_command.h"
+
+#include "common/interaction.h"
+#include "common/sql_text.h"
+#include "data/database.h"
+#include "users/accounts.h"
+#include "users/priority.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kDefaultPasswordWidth = 8;
+// The login dialogs take at most this many characters: a longer password
+// could be stored but never typed again.
+constexpr int kLoginFieldLength = 10;
+
+// The declared width of the password column, 0 when the table has no row.
+int passwordWidthOfUsers(TDatabase& db)
+{
+    auto c = db.Engine().query(QStringLiteral("select * from users"));
+    if (!c->next()) return 0;
+    for (const TFieldDef& f : c->fields())
+        if (f.name.toUpper() == QLatin1String("PASSWORD") && f.size > 0) return f.size;
+    return kDefaultPasswordWidth;
+}
+
+}  // namespace
+
+void ChangeOwnPassword(TDatabase& db, TUserDialogs& dialogs)
+{
+    int width = 0;
+    try {
+        width = passwordWidthOfUsers(db);
+    } catch (const SqlError& e) {
+        ShowMessage(e.message());
+        return;
+    }
+    if (width == 0) {
+        dialogs.EditUserList(db);
+        return;
+    }
+    QString password = CurrentUserPassword;
+    if (!dialogs.EditPassword(password, CurrentUserName, std::min(width, kLoginFieldLength))) return;
+    CurrentUserPassword = password;
+    try {
+        db.Execute(QStringLiteral("update users set password=") + SqlQuote(password) +
+                   QStringLiteral(" where username=") + SqlQuote(CurrentUserName));
+    } catch (const SqlError&) {
+        // The new password holds for this run all the same; the table keeps the old one.
+    }
+}
+
+void RunUsersCommand(TDatabase& db, TUserDialogs& dialogs)
+{
+    if (CheckPriority(QStringLiteral("A"), false)) dialogs.EditUserList(db);
+    else ChangeOwnPassword(db, dialogs);
+}

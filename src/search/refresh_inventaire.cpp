@@ -1,0 +1,20 @@
+#include "search/refresh_inventaire.h"
+
+#include "data/fdb.h"
+#include "search/user_filter.h"
+
+void Refresh_inventaire(Tfdb& db, const TUserFilter& filter)
+{
+    QString text = filter.FilterText();
+    if (!text.isEmpty() && !db.RubriqueFilter.isEmpty()) text += QStringLiteral("and");
+    text += db.RubriqueFilter;
+
+    TTable& table = db.db_inventaire;
+    const bool unchanged = table.Filter() == text && table.Filtered() == !text.isEmpty();
+    table.SetFilter(text);
+    table.SetFiltered(!text.isEmpty());
+    // Applying the same filter again still reads the register afresh, as the
+    // callers expect after the objects changed.
+    if (unchanged && table.Active()) table.Refresh();
+    table.First();
+}

@@ -7,6 +7,7 @@
 #include "data/fdb.h"
 #include "data/profile.h"
 #include "data/progress.h"
+#include "nomenclature/nomenclature.h"
 #include "users/accounts.h"
 
 #include <QDir>
@@ -126,6 +127,7 @@ void FinishOpening(Tfdb& db, const QString& file, const QString& choice)
     db.DossierPath = file;
     if (choice.size() == 2) ApplyNewDossierChoice(db, choice);
     db.Loadoptions();
+    db.BuildNomenclature();
     db.refresh_dernier_num_invent();
     try {
         db.Database1.Execute(
@@ -167,6 +169,7 @@ bool TConnectCommand::Run(Tfdb& db, const TConnectUi& ui)
 void DisconnectDossier(Tfdb& db)
 {
     if (db.Connected()) db.Saveoptions();
+    db.Nomenclature.reset();
     try {
         db.Session1.SetActive(false);
     } catch (...) {

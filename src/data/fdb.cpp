@@ -1,6 +1,11 @@
 #include "data/fdb.h"
 
 #include "common/interaction.h"
+#include "nomenclature/nomenclature.h"
+#include "reflists/list_info.h"
+#include "reflists/register_columns.h"
+#include "search/refresh_inventaire.h"
+#include "search/user_filter.h"
 
 namespace {
 Tfdb* g_fdb = nullptr;
@@ -23,6 +28,7 @@ Tfdb::Tfdb(QObject* parent) : QObject(parent)
     QPrint.setObjectName(QStringLiteral("QPrint"));
     Query1.setObjectName(QStringLiteral("Query1"));
     BindCalculatedColumns();
+    BindRecordRules();
 }
 
 Tfdb::~Tfdb()
@@ -63,6 +69,16 @@ QList<TOwnerMember> Tfdb::Members()
 
 void Tfdb::BindCalculatedColumns()
 {
+    // Label columns of the register read only the in-memory caches: a grid cell never costs a query.
+    const auto column = [this](QString (*text)(const TListInfo*, const TRecordView&)) {
+        return [this, text](const TRecordView& r) { return QVariant(text(ListInfo.get(), r)); };
+    };
+    db_inventaire.AddCalcField(QStringLiteral("article"), column(&ArticleColumnText));
+    db_inventaire.AddCalcField(QStringLiteral("affectation"), column(&AffectationColumnText));
+    db_inventaire.AddCalcField(QStringLiteral("lib_etat"), column(&EtatColumnText));
+    db_inventaire.AddCalcField(QStringLiteral("lib_provenance"), column(&ProvenanceColumnText));
+    db_inventaire2.AddCalcField(QStringLiteral("affectation"), column(&AffectationColumnText));
+    db_inventaire2.AddCalcField(QStringLiteral("lib_etat"), column(&EtatColumnText));
     db_articles_fiche_inventaire.AddCalcField(QStringLiteral("num_inv_du"), [](const TRecordView& r) {
         return QVariant(QString::number(r.Int(QStringLiteral("num_inv_initial"))));
     });
@@ -142,13 +158,7 @@ void Tfdb::Update_code_rub_of_inventaire(int code_art)
 int Tfdb::refresh_dernier_num_invent()
 {
     DernierNumInv = 0;
-    auto q = GetQuery(QStringLiteral("select max(num_inv) as new from inventaire"));
-    if (q && !q->IsEmpty()) {
-        bool ok = false;
-        const int n = q->Value(QStringLiteral("new")).toInt(&ok);
-        if (ok) DernierNumInv = n;
-    }
-    FreeQuery(q);
+    DernierNumInv = MaxOf(QStringLiteral("select max(num_inv) as new from inventaire"));
     return DernierNumInv;
 }
 
@@ -192,13 +202,26 @@ void Tfdb::Database1Login(QStringList& params)
 void Tfdb::Database1AfterConnect()
 {
     RubriqueFilter.clear();
-    // The members that live with the connection (reference caches, register
-    // and print filters) are created here once they exist.
+    ListInfo = std::make_unique<TListInfo>(*this, [this] {
+        return Nomenclature && Nomenclature->Current ? Nomenclature->Current->code_rub : 0;
+    });
+    UserFilter = std::make_unique<TUserFilter>(ListInfo.get());
+    PrintFilter = std::make_unique<TUserFilter>(ListInfo.get());
     emit dossierOpened();
 }
 
 void Tfdb::Database1AfterDisconnect()
 {
-    // ... and destroyed here.
+    UserFilter.reset();
+    PrintFilter.reset();
+    ListInfo.reset();
+    Nomenclature.reset();
     emit dossierClosed();
+}
+
+void Tfdb::BuildNomenclature() { Nomenclature = std::make_unique<TNomenclature>(*this); }
+
+void Tfdb::Refresh_inventaire()
+{
+    if (UserFilter) ::Refresh_inventaire(*this, *UserFilter);
 }

@@ -14,6 +14,9 @@
 #include <memory>
 
 class Tfdb;
+class TListInfo;
+class TNomenclature;
+class TUserFilter;
 
 // A member of the data module as the connection routine walks them, in declaration order.
 struct TOwnerMember {
@@ -61,6 +64,14 @@ public:
     TDataSetModel DataSource1{&Query1};
     TDataSetModel ds_articles_fiche_inventaire{&db_articles_fiche_inventaire};
 
+    // Members that live with the open dossier: the rubrique tree (built by the
+    // connect command), the reference caches and the two filters (created
+    // after connecting, destroyed after disconnecting).
+    std::unique_ptr<TNomenclature> Nomenclature;
+    std::unique_ptr<TListInfo> ListInfo;
+    std::unique_ptr<TUserFilter> UserFilter;
+    std::unique_ptr<TUserFilter> PrintFilter;
+
     // Values that live with the open dossier.
     QString DossierPath;
     QString RubriqueFilter;
@@ -82,6 +93,11 @@ public:
     // Ends a pending change of a table after an editor closed.
     bool SaveDataSet(TTable& table, bool accept);
 
+    // Re-applies the register's filter and the section filter to db_inventaire.
+    void Refresh_inventaire();
+    // Builds the nomenclature of the open dossier (the connect command, after the tables open).
+    void BuildNomenclature();
+
     // Copies the articles' rubriques into their objects; 0 means every article.
     void Update_code_rub_of_inventaire(int code_art);
     // Reloads and returns the highest inventory number of the whole register.
@@ -100,8 +116,26 @@ signals:
     void dossierOpened();
     void dossierClosed();
 
+public:
+    // Record rules of the tables (numbering, defaults, rubrique copy, caches).
+    void db_rubriquesNewRecord(TTable& t);
+    void db_articlesNewRecord(TTable& t);
+    void db_affectationsNewRecord(TTable& t);
+    void db_etatsNewRecord(TTable& t);
+    void db_provenancesNewRecord(TTable& t);
+    void db_inventaireNewRecord(TTable& t);
+    void db_articles_fiche_inventaireNewRecord(TTable& t);
+    void db_inventaireBeforePost(TTable& t);
+    void db_inventaireAfterPost(TTable& t);
+    void db_inventaireAfterDelete(TTable& t);
+    void db_articlesAfterPost(TTable& t);
+    void db_articlesAfterDelete(TTable& t);
+
 private:
     void BindCalculatedColumns();
+    void BindRecordRules();
+    // The largest value of a column read with "select max(...) as new ...", 0 when none can be read.
+    int MaxOf(const QString& sql);
 };
 
 // The process-wide data module; created by the program after its main window.

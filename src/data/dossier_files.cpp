@@ -1,10 +1,12 @@
 #include "data/dossier_files.h"
 
+#include "common/interaction.h"
 #include "data/app_paths.h"
 #include "data/fdb.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 void WriteMarkerFile(const QString& folder)
@@ -26,10 +28,20 @@ QString NextDossierPath(const QString& folder)
     return {};
 }
 
-bool CopyTemplate(const QString& templateFile, const QString& path)
+bool CopyTemplate(const QString& templateFile, const QString& path, QString* error)
 {
-    if (!QFile::exists(templateFile) || QFile::exists(path)) return false;
-    if (!QFile::copy(templateFile, path)) return false;
+    const auto fail = [error](const QString& reason) {
+        if (error) *error = reason;
+        return false;
+    };
+    if (!QFile::exists(templateFile)) return fail(QStringLiteral("le modèle n'existe pas"));
+    if (QFile::exists(path)) return fail(QStringLiteral("un fichier de ce nom existe déjà"));
+    QFile source(templateFile);
+    if (!source.copy(path)) {
+        // Nothing was at path before: whatever is there now is a partial copy of ours.
+        QFile::remove(path);
+        return fail(source.errorString());
+    }
     QFile(path).setPermissions(QFile(path).permissions() | QFile::WriteOwner | QFile::ReadOwner);
     return true;
 }
@@ -50,4 +62,40 @@ void ApplyNewDossierChoice(Tfdb& db, const QString& choice)
         } catch (...) {
         }
     }
+}
+
+namespace {
+
+void reportNewDossierFailure(const QString& text)
+{
+    MessageBox(text, QStringLiteral("Nouveau Dossier"), TMsgIcon::Error);
+}
+
+}  // namespace
+
+TNewDossier CreateDossierFromTemplate(const QString& templateFile, const TAskNewDossier& askNewDossier)
+{
+    if (!QFileInfo::exists(templateFile)) return {};
+    const QString folder = DatabasesFolder();
+    if (!QDir().mkpath(folder)) {
+        reportNewDossierFailure(QStringLiteral(" Impossible de créer le dossier des bases de données :\r\n ") +
+                                QDir::toNativeSeparators(folder));
+        return {};
+    }
+    const QString path = NextDossierPath(folder);
+    if (path.isEmpty()) {
+        reportNewDossierFailure(
+            QStringLiteral(" Tous les numéros de dossier, de 001 à 999, sont déjà pris dans :\r\n ") +
+            QDir::toNativeSeparators(folder));
+        return {};
+    }
+    const QString choice = askNewDossier ? askNewDossier(path) : QString();
+    if (choice.isEmpty()) return {};
+    QString reason;
+    if (!CopyTemplate(templateFile, path, &reason)) {
+        reportNewDossierFailure(QStringLiteral(" Le nouveau dossier n'a pas pu être créé :\r\n ") +
+                                QDir::toNativeSeparators(path) + QStringLiteral("\r\n ") + reason);
+        return {};
+    }
+    return {path, choice};
 }

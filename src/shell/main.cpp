@@ -3,6 +3,7 @@
 #include "data/profile.h"
 #include "shell/main_window.h"
 #include "shell/qt_interaction.h"
+#include "users/desktop_login.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Tolvane"));
     Profile().Load(ProfileFile());
     SetInteraction(std::make_unique<TQtInteraction>());
+    InstallDesktopLogin();
 
     int rc = 0;
     {

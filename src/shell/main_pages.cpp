@@ -2,6 +2,7 @@
 
 #include "data/dataset_model.h"
 #include "data/fdb.h"
+#include "nomenclature/rubrique_tree.h"
 #include "shell/textures.h"
 
 #include <QAction>
@@ -90,11 +91,8 @@ void BindButton(QAbstractButton* b, QAction* action)
 TPageNomenclature::TPageNomenclature(QWidget* parent) : QWidget(parent)
 {
     Tree = new QTreeWidget(this);
-    Tree->setHeaderHidden(true);
-    Tree->setRootIsDecorated(false);
-    Tree->setAllColumnsShowFocus(true);
+    SetupRubriqueTreeView(Tree);
     Tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    Tree->setStyleSheet(QStringLiteral("QTreeWidget { background: black; color: white; }"));
     RubriquePath = new QLabel(this);
     RubriquePath->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Articles = makeGrid(this);

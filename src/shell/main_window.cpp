@@ -9,7 +9,16 @@
 #include "data/dossier_files.h"
 #include "data/fdb.h"
 #include "data/organisation.h"
+#include "common/locale_formats.h"
+#include "nomenclature/nomenclature.h"
+#include "nomenclature/rubrique_tree.h"
+#include "search/ffiltrer.h"
+#include "search/user_filter.h"
 #include "shell/calculator.h"
+#include "shell/dossier_commands.h"
+#include "shell/fnew_dossier.h"
+#include "shell/locale_settings.h"
+#include "users/desktop_users.h"
 #include "shell/main_pages.h"
 #include "shell/page_tab_bar.h"
 #include "shell/textures.h"
@@ -103,13 +112,12 @@ const TActionDef kActions[] = {
     {&TFTolvane::Action_apropos, "A propos de ...", "", "", "help-about", QStyle::SP_MessageBoxInformation},
 };
 
-const char* kTabFr[] = {"Matériels par rubrique", "Enregistrement des objets", "Historique des mvts"};
-const char* kTabAr[] = {"أثــاث بالتصنيـف", "تسجيل الأشياء المجرودة", "Historique des mvts"};
 
 }  // namespace
 
 TFTolvane::TFTolvane(QWidget* parent) : QMainWindow(parent)
 {
+    ApplyLocaleSettings();
     setWindowTitle(QStringLiteral("Tolvane Version 1.00"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -163,6 +171,19 @@ void TFTolvane::CreateActions()
     connect(Action_exit, &QAction::triggered, this, &TFTolvane::Exit);
     connect(Action_calc, &QAction::triggered, this, [] { RunCalculator(); });
     connect(Action_langue, &QAction::triggered, this, &TFTolvane::ChangeLangue);
+    connect(Action_save_database, &QAction::triggered, this, [this] {
+        SaveDatabaseCommand(this, *m_db);
+        Refresh();
+    });
+    connect(Action_restore_database, &QAction::triggered, this, [this] {
+        RestoreDatabaseCommand(this, *m_db, m_connect, TReconnectSteps{[this] { Disconnect(); }, [this] { Connect(); }});
+        Refresh();
+    });
+    connect(Action_utilisateur, &QAction::triggered, this, [this] {
+        RunUsersCommand(this, m_db->Database1);
+        Refresh();
+    });
+    connect(Action_filtrer, &QAction::triggered, this, &TFTolvane::FilterRegister);
     // Commands that have no behaviour in this program stay visible and unavailable.
     Action_nouvelle_gestion->setEnabled(false);
     Action_aide->setEnabled(false);
@@ -282,9 +303,9 @@ void TFTolvane::CreatePages()
     m_page0 = new TPageNomenclature(m_pages);
     m_page1 = new TPageRegistre(m_pages);
     m_page2 = new TPageHistorique(m_pages);
-    m_pages->addTab(m_page0, QString::fromUtf8(kTabFr[0]));
-    m_pages->addTab(m_page1, QString::fromUtf8(kTabFr[1]));
-    m_pages->addTab(m_page2, QString::fromUtf8(kTabFr[2]));
+    m_pages->addTab(m_page0, TabCaption(0, QStringLiteral("FR")));
+    m_pages->addTab(m_page1, TabCaption(1, QStringLiteral("FR")));
+    m_pages->addTab(m_page2, TabCaption(2, QStringLiteral("FR")));
     for (QWidget* page : {static_cast<QWidget*>(m_page0), static_cast<QWidget*>(m_page1),
                           static_cast<QWidget*>(m_page2)}) {
         page->setAutoFillBackground(true);
@@ -321,6 +342,12 @@ void TFTolvane::BindPageButtons()
     BindButton(m_page2->BPrecedent, Action_historique_precedent);
     BindButton(m_page2->BSuivant, Action_historique_suivant);
     connect(m_page0->Tree, &QTreeWidget::itemDoubleClicked, Action_rubrique_modifier, &QAction::trigger);
+    connect(m_page0->Tree, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* item) { TreeSelectionChanged(item); });
+    connect(m_page1->Sections, &QComboBox::activated, this, &TFTolvane::ChooseSection);
+    connect(Action_section_precedente, &QAction::triggered, this, [this] { SectionStep(-1); });
+    connect(Action_section_suivante, &QAction::triggered, this, [this] { SectionStep(1); });
+    connect(m_page1->BClearFilter, &QPushButton::clicked, this, &TFTolvane::ClearFilter);
 }
 
 void TFTolvane::SetDataModule(Tfdb* db)
@@ -354,6 +381,7 @@ void TFTolvane::Connect()
 {
     if (!m_db || IsConnected()) return;
     TConnectUi ui = ConnectUi;
+    if (!ui.createDossier) ui.createDossier = [](const QString& t) { return CreateDossierFromTemplate(t); };
     if (!ui.chooseFile)
         ui.chooseFile = [this](const QString& folder) {
             return QFileDialog::getOpenFileName(this, QStringLiteral("Ouvrir un dossier"), folder,
@@ -374,14 +402,19 @@ void TFTolvane::Opened()
     UpdateTabCaptions();
     Refresh();
     FitGridColumns(m_page0->Articles);
-    m_page0->Tree->expandAll();
+    if (m_db->Nomenclature) {
+        FillTreeView(*m_db->Nomenclature, m_page0->Tree);
+        m_page0->Tree->expandAll();
+        m_page0->Tree->setCurrentItem(m_page0->Tree->topLevelItem(0));
+    }
 }
 
 void TFTolvane::Disconnect()
 {
     if (!m_db) return;
-    DisconnectDossier(*m_db);
+    // The nodes point at the tree's elements: empty the view before they go.
     m_page0->Tree->clear();
+    DisconnectDossier(*m_db);
     m_organisation->hide();
     Refresh();
 }
@@ -403,10 +436,11 @@ void TFTolvane::closeEvent(QCloseEvent* event)
 void TFTolvane::ChangeLangue()
 {
     if (!IsConnected()) return;
-    m_db->Langue = m_db->Langue != QLatin1String("FR") ? QStringLiteral("FR") : QStringLiteral("AR");
+    ToggleLangue(*m_db);
     m_page1->Grid->viewport()->update();
     m_page2->Grid->viewport()->update();
     m_page0->SetArticleLanguage(m_db->Langue);
+    if (m_db->Nomenclature) RefreshCaptions(*m_db->Nomenclature, m_page0->Tree);
     m_organisation->setText(ReadOrganisation(m_db->Database1).Etablissement(m_db->Langue));
     Refresh();
     UpdateTabCaptions();
@@ -414,8 +448,8 @@ void TFTolvane::ChangeLangue()
 
 void TFTolvane::UpdateTabCaptions()
 {
-    const bool fr = m_db && m_db->Langue == QLatin1String("FR");
-    for (int i = 0; i < 3; ++i) m_pages->setTabText(i, QString::fromUtf8(fr || !m_db ? kTabFr[i] : kTabAr[i]));
+    const QString langue = m_db ? m_db->Langue : QStringLiteral("FR");
+    for (int i = 0; i < 3; ++i) m_pages->setTabText(i, TabCaption(i, langue));
     m_pages->tabBar()->update();
 }
 
@@ -456,6 +490,10 @@ void TFTolvane::Refresh()
     m_pages->setTabVisible(2, m_db->HistoriqueEnabled);
     QString line = m_page1->Sections->currentIndex() >= 0 ? m_page1->Sections->currentText() : QString();
     m_page1->SetCounters(CutToken(line, u'-'), nArt, nObj, last);
+    m_page0->RubriquePath->setText(m_db->Nomenclature ? m_db->Nomenclature->GetPath(m_db->Nomenclature->Current)
+                                                      : QString());
+    const QString description = m_db->UserFilter ? m_db->UserFilter->Description() : QString();
+    m_page1->SetFilterText(description.isEmpty() ? QString() : QStringLiteral("FILTRE = [") + description + u']');
 }
 
 void TFTolvane::PageChanged()
@@ -465,8 +503,7 @@ void TFTolvane::PageChanged()
     m_db->Query1.Close();
     switch (m_pages->currentIndex()) {
     case 1:
-        if (m_page1->Sections->count() == 0) m_page1->Sections->addItem(QStringLiteral("  ~ - Afficher Tout"));
-        m_page1->Sections->setCurrentIndex(0);
+        FillSectionSelector();
         FitGridColumns(m_page1->Grid);
         break;
     case 2:
@@ -526,6 +563,93 @@ void TFTolvane::ShowContextMenu(QWidget* control, const QPoint& pos)
     QMenu* menu = BuildContextMenu(QApplication::focusWidget());
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(control->mapToGlobal(pos));
+}
+
+void TFTolvane::ApplyRubriqueFilter(const QString& filter)
+{
+    m_db->RubriqueFilter = filter;
+    m_db->db_articles.SetFilter(filter);
+    m_db->db_articles.SetFiltered(true);
+    m_db->db_articles.First();
+    m_db->Refresh_inventaire();
+}
+
+void TFTolvane::TreeSelectionChanged(QTreeWidgetItem* item)
+{
+    TRubrique_Element* e = ElementOfItem(item);
+    if (!e || !m_db || !m_db->Nomenclature) return;
+    TNomenclature& n = *m_db->Nomenclature;
+    n.Current = e;
+    try {
+        ApplyRubriqueFilter(n.GetFilter(e));
+    } catch (const SqlError& err) {
+        ShowMessage(err.message());
+    }
+    item->setExpanded(true);
+    Refresh();
+    const int level = n.GetLevel(e);
+    Action_rubrique_ajouter->setEnabled(level == 1 || level == 2);
+    for (QAction* a : {Action_rubrique_modifier, Action_rubrique_supprimer, Action_rubrique_couper})
+        a->setEnabled(level == 2);
+    Action_rubrique_coller->setEnabled((level == 1 || level == 2) && n.CutElement);
+}
+
+void TFTolvane::FillSectionSelector()
+{
+    QComboBox* box = m_page1->Sections;
+    QStringList lines;
+    TNomenclature* n = m_db->Nomenclature.get();
+    if (n) n->FillSections(lines, false);
+    box->clear();
+    box->addItem(QStringLiteral("  ~ - Afficher Tout"));
+    box->addItems(lines);
+    int line = 0;
+    if (n && n->Current && n->GetLevel(n->Current) == 2 && n->Current->Children.isEmpty())
+        line = std::max(0, n->SectionIndex(n->Current->code_rub) + 1);
+    box->setCurrentIndex(line);
+    ChooseSection(line);
+}
+
+void TFTolvane::ChooseSection(int line)
+{
+    if (!IsConnected()) return;
+    TNomenclature* n = m_db->Nomenclature.get();
+    if (line > 0 && n) {
+        TRubrique_Element* e = n->FindElement(n->SectionCode(line - 1));
+        if (!e) return;
+        if (e->Node) m_page0->Tree->setCurrentItem(e->Node);
+        ApplyRubriqueFilter(n->GetFilter(e));
+    } else {
+        ApplyRubriqueFilter(QStringLiteral("(code_rub>0)"));
+    }
+    Refresh();
+}
+
+void TFTolvane::SectionStep(int delta)
+{
+    QComboBox* box = m_page1->Sections;
+    const int line = box->currentIndex() + delta;
+    if (line < 0 || line >= box->count()) return;
+    box->setCurrentIndex(line);
+    ChooseSection(line);
+}
+
+void TFTolvane::FilterRegister()
+{
+    if (!IsConnected() || !m_db->UserFilter) return;
+    if (ShowDialog(*m_db->UserFilter, this)) {
+        m_db->Refresh_inventaire();
+        Refresh();
+    }
+    m_page1->Grid->setFocus();
+}
+
+void TFTolvane::ClearFilter()
+{
+    if (!IsConnected() || !m_db->UserFilter) return;
+    m_db->UserFilter->Reset();
+    m_db->Refresh_inventaire();
+    Refresh();
 }
 
 void TFTolvane::TickClock() { m_clock->SetText(TimeToText(QTime::currentTime()).left(8)); }

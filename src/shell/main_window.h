@@ -13,6 +13,7 @@ class QLabel;
 class QMenu;
 class QTabWidget;
 class QTimer;
+class QTreeWidgetItem;
 class Tfdb;
 class TOVDIGIT;
 class TPageHistorique;
@@ -52,6 +53,13 @@ public:
     void ChangeLangue();
     void PageChanged();
     void loadHistorique(const QDate& date);
+    // The tree's selection changed: section filter of the article list and the register.
+    void TreeSelectionChanged(QTreeWidgetItem* item);
+    // Applies line of the section selector as a click on it would.
+    void ChooseSection(int line);
+    void SectionStep(int delta);
+    void FilterRegister();
+    void ClearFilter();
 
     TPageNomenclature* Page0() const { return m_page0; }
     TPageRegistre* Page1() const { return m_page1; }
@@ -79,6 +87,8 @@ private:
     void PMenuAdd(QMenu* menu, QAction* action);
     void UpdateTabCaptions();
     void TickClock();
+    void FillSectionSelector();
+    void ApplyRubriqueFilter(const QString& filter);
     void Opened();
     bool IsConnected() const;
 

@@ -7,6 +7,7 @@
 #include "data/fdb.h"
 #include "data/profile.h"
 #include "data/sqlite_engine.h"
+#include "search/user_filter.h"
 #include "shell/main_pages.h"
 #include "shell/main_window.h"
 #include "support/recording_interaction.h"
@@ -14,6 +15,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableView>
@@ -189,4 +191,60 @@ TEST(ClockControl, PaintsOneCellPerCharacterAndKeepsItsRightEdge)
         int picture;
     } cases[] = {{'0', 0}, {'9', 9}, {'.', 11}, {',', 12}, {':', 13}, {'x', -1}};
     for (const auto& c : cases) EXPECT_EQ(TOVDIGIT::PictureOf(c.c), c.picture);
+}
+
+TEST_F(MainWindow, SelectingInTheTreeFiltersArticlesAndRegister)
+{
+    // Objects in section A11 (code 10) and in section B21 (code 14).
+    file.native("insert into inventaire values(1,1,10,'2010-01-05',NULL,1,50.5,1,'','',2);"
+                "insert into inventaire values(2,30,14,'2010-01-05',NULL,1,50.5,1,'','',2);"
+                "insert into inventaire values(3,31,14,'2010-01-05',NULL,1,50.5,3,'','',1);");
+    window.Connect();
+    ASSERT_TRUE(db.Connected());
+    QTreeWidget* tree = window.Page0()->Tree;
+    ASSERT_EQ(tree->currentItem(), tree->topLevelItem(0));
+    EXPECT_EQ(window.Page0()->RubriquePath->text(), "PARC MATERIELS");
+    EXPECT_FALSE(window.Action_rubrique_ajouter->isEnabled());
+
+    const auto select = [&](const QString& caption) {
+        const auto items = tree->findItems(caption, Qt::MatchStartsWith | Qt::MatchRecursive);
+        ASSERT_EQ(items.size(), 1) << caption.toStdString();
+        tree->setCurrentItem(items[0]);
+    };
+    select("CATALOG B");
+    const qint64 articlesOfB = [&] {
+        TSqliteEngine e;
+        e.open(file.path());
+        auto c = e.query("select count(*) from articles where code_rub in (14,15,16)");
+        c->next();
+        return c->intValue(0);
+    }();
+    EXPECT_EQ(db.db_articles.RecordCount(), articlesOfB);
+    EXPECT_EQ(db.db_inventaire.RecordCount(), 2);
+    EXPECT_EQ(db.RubriqueFilter, "((code_rub>=14 and code_rub<=16))");
+    EXPECT_TRUE(window.Page0()->RubriquePath->text().startsWith("CATALOG B - "));
+    EXPECT_TRUE(window.Action_rubrique_ajouter->isEnabled());
+    EXPECT_FALSE(window.Action_rubrique_modifier->isEnabled());
+
+    select("SECTION 11");
+    EXPECT_EQ(db.db_inventaire.RecordCount(), 1);
+    EXPECT_TRUE(window.Action_rubrique_modifier->isEnabled());
+    EXPECT_EQ(window.Page0()->RubriquePath->text(), "CATALOG A - MOBILIER->SECTION 11 - MOBILIER DE BUREAU");
+
+    // The register page opens on the tree's section; "Afficher Tout" shows every object.
+    window.Pages()->setCurrentIndex(1);
+    EXPECT_TRUE(window.Page1()->Sections->currentText().startsWith("A11 - "));
+    EXPECT_EQ(window.Page1()->LSection->text(), "A11 ");
+    window.ChooseSection(0);
+    EXPECT_EQ(db.db_inventaire.RecordCount(), 3);
+    EXPECT_EQ(db.RubriqueFilter, "(code_rub>0)");
+    // The register filter narrows further and shows its description.
+    db.UserFilter->Data.code_affectation = 3;
+    db.Refresh_inventaire();
+    window.Refresh();
+    EXPECT_EQ(db.db_inventaire.RecordCount(), 1);
+    EXPECT_TRUE(window.Page1()->FilterDisplay->text().startsWith("FILTRE = [AFFECTATION="));
+    window.ClearFilter();
+    EXPECT_EQ(db.db_inventaire.RecordCount(), 3);
+    EXPECT_TRUE(window.Page1()->FilterDisplay->text().isEmpty());
 }

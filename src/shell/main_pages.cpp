@@ -1,5 +1,6 @@
 #include "shell/main_pages.h"
 
+#include "common/grid_cell_delegate.h"
 #include "data/dataset_model.h"
 #include "data/fdb.h"
 #include "nomenclature/rubrique_tree.h"
@@ -123,6 +124,7 @@ void TPageNomenclature::Bind(Tfdb& db)
 {
     m_articles = new TDataSetModel(&db.db_articles, this);
     bindGrid(Articles, m_articles);
+    InstallGridCells(Articles, {0}, {});
     SetArticleLanguage(QStringLiteral("FR"));
 }
 
@@ -216,6 +218,7 @@ void TPageRegistre::Bind(Tfdb& db)
                        QStringLiteral("Valeur"), QStringLiteral("Affectation de l'objet"),
                        QStringLiteral("état de l'objet")});
     bindGrid(Grid, model);
+    InstallGridCells(Grid, {0}, {2, 3});
 }
 
 void TPageRegistre::SetCounters(const QString& section, int nArt, int nObj, int last)
@@ -257,4 +260,5 @@ void TPageHistorique::Bind(Tfdb& db)
                        QStringLiteral("Date entrée"), QStringLiteral("Provenance"),
                        QStringLiteral("affectation de l'objet"), QStringLiteral("état de l'objet")});
     Grid->setModel(model);
+    InstallGridCells(Grid, {0}, {});
 }

@@ -32,9 +32,22 @@ void TGridCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QMod
 void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem opt(option);
-    // The selected row keeps its colour when the grid loses the focus.
-    if (opt.state & QStyle::State_Selected) opt.state |= QStyle::State_Active;
-    QStyledItemDelegate::paint(painter, opt, index);
+    initStyleOption(&opt, index);
+    const bool current = (opt.state & QStyle::State_Selected) || (opt.state & QStyle::State_HasFocus);
+    const QRect cell = opt.rect.adjusted(-1, -1, 1, 1);
+    painter->save();
+    painter->fillRect(cell, current ? QColor(95, 146, 207) : QColor(Qt::white));
+    painter->setPen(QColor(163, 193, 228));
+    painter->drawRect(cell.adjusted(0, 0, -1, -1));
+    QColor text = current ? QColor(Qt::white) : QColor(Qt::black);
+    if (m_arrowsInRed && opt.text.contains(QLatin1String("-->"))) text = QColor(223, 0, 0);
+    painter->setPen(text);
+    painter->setFont(opt.font);
+    painter->setLayoutDirection(opt.direction);
+    const QRect area = cell.adjusted(2, 2, -2, 0);
+    const QString shown = QFontMetrics(opt.font).elidedText(opt.text, Qt::ElideRight, area.width());
+    painter->drawText(area, int(opt.displayAlignment & ~Qt::AlignVertical_Mask) | Qt::AlignTop, shown);
+    painter->restore();
 }
 
 TGridCellDelegate* InstallGridCells(QTableView* grid, const QSet<int>& bold, const QSet<int>& centred)

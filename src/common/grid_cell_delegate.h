@@ -1,8 +1,9 @@
 #pragma once
-// The cell drawing shared by the register grid and the article list: the
-// key column in bold, amounts and codes on the right, Arabic texts read from
-// the right, and the current row of the dataset marked even when the grid
-// has no focus.
+// The cell drawing shared by the register grid, the article list and the
+// history grid: each cell, enlarged by one pixel, filled blue for the current
+// row and white otherwise, framed light blue, its text two pixels in; the key
+// column in bold, Arabic texts from the right; in the history grid a changed
+// assignment or state ("-->") in red.
 
 #include <QSet>
 #include <QStyledItemDelegate>
@@ -16,6 +17,8 @@ public:
     void SetBoldColumns(const QSet<int>& columns) { m_bold = columns; }
     // Columns centred (dates, states).
     void SetCentredColumns(const QSet<int>& columns) { m_centred = columns; }
+    // Texts holding "-->" are written in red.
+    void SetArrowsInRed(bool on) { m_arrowsInRed = on; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
@@ -25,6 +28,7 @@ protected:
 private:
     QSet<int> m_bold;
     QSet<int> m_centred;
+    bool m_arrowsInRed = false;
 };
 
 // Puts the delegate on a grid and centres the header titles of the given columns.

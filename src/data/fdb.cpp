@@ -1,6 +1,7 @@
 #include "data/fdb.h"
 
 #include "common/interaction.h"
+#include "data/history_columns.h"
 #include "nomenclature/nomenclature.h"
 #include "reflists/list_info.h"
 #include "reflists/register_columns.h"
@@ -79,6 +80,13 @@ void Tfdb::BindCalculatedColumns()
     db_inventaire.AddCalcField(QStringLiteral("lib_provenance"), column(&ProvenanceColumnText));
     db_inventaire2.AddCalcField(QStringLiteral("affectation"), column(&AffectationColumnText));
     db_inventaire2.AddCalcField(QStringLiteral("lib_etat"), column(&EtatColumnText));
+    const auto history = [this](QString (*text)(const Tfdb&, const TRecordView&)) {
+        return [this, text](const TRecordView& r) { return QVariant(text(*this, r)); };
+    };
+    Query1.AddCalcField(QStringLiteral("xarticle"), history(&HistoryArticleText));
+    Query1.AddCalcField(QStringLiteral("xprovenance"), history(&HistoryProvenanceText));
+    Query1.AddCalcField(QStringLiteral("xaffectation"), history(&HistoryAffectationText));
+    Query1.AddCalcField(QStringLiteral("xetat"), history(&HistoryEtatText));
     db_articles_fiche_inventaire.AddCalcField(QStringLiteral("num_inv_du"), [](const TRecordView& r) {
         return QVariant(QString::number(r.Int(QStringLiteral("num_inv_initial"))));
     });

@@ -260,5 +260,6 @@ void TPageHistorique::Bind(Tfdb& db)
                        QStringLiteral("Date entrée"), QStringLiteral("Provenance"),
                        QStringLiteral("affectation de l'objet"), QStringLiteral("état de l'objet")});
     Grid->setModel(model);
-    InstallGridCells(Grid, {0}, {});
+    // A changed assignment or state ("-->") is written in red.
+    InstallGridCells(Grid, {0}, {2})->SetArrowsInRed(true);
 }

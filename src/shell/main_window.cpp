@@ -7,6 +7,7 @@
 #include "common/sql_text.h"
 #include "data/app_paths.h"
 #include "data/dossier_files.h"
+#include "data/register_commands.h"
 #include "data/fdb.h"
 #include "data/organisation.h"
 #include "common/locale_formats.h"
@@ -38,6 +39,9 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
@@ -348,6 +352,22 @@ void TFTolvane::BindPageButtons()
     connect(Action_section_precedente, &QAction::triggered, this, [this] { SectionStep(-1); });
     connect(Action_section_suivante, &QAction::triggered, this, [this] { SectionStep(1); });
     connect(m_page1->BClearFilter, &QPushButton::clicked, this, &TFTolvane::ClearFilter);
+    connect(Action_inventaire_supprimer, &QAction::triggered, this, &TFTolvane::DeleteObject);
+    connect(Action_inventaire_supprimer_tous, &QAction::triggered, this, &TFTolvane::DeleteAllObjects);
+    connect(Action_imprimer_doc_filtrer, &QAction::triggered, this, [this] {
+        if (IsConnected() && m_db->PrintFilter && m_db->UserFilter) m_db->PrintFilter->Assign(*m_db->UserFilter);
+    });
+    connect(Action_historique_precedent, &QAction::triggered, this, [this] { HistoryStep(-1); });
+    connect(Action_historique_suivant, &QAction::triggered, this, [this] { HistoryStep(1); });
+    connect(m_page1->GoTo, &QLineEdit::returnPressed, this, &TFTolvane::GoToNumber);
+    connect(m_page1->Grid, &QTableView::doubleClicked, this, &TFTolvane::GridActivated);
+    connect(m_page1->FilterDisplay, &QLineEdit::textChanged, this, &TFTolvane::ColourFilterDisplay);
+    m_page1->Grid->installEventFilter(this);
+    m_page1->FilterDisplay->installEventFilter(this);
+    const QList<QWidget*> unhover = {m_page1->Grid->viewport(), m_page1->Grid->horizontalHeader(), m_page1->BClearFilter};
+    for (QWidget* w : unhover)
+        w->installEventFilter(this);
+    ColourFilterDisplay();
 }
 
 void TFTolvane::SetDataModule(Tfdb* db)
@@ -650,6 +670,119 @@ void TFTolvane::ClearFilter()
     m_db->UserFilter->Reset();
     m_db->Refresh_inventaire();
     Refresh();
+}
+
+bool TFTolvane::eventFilter(QObject* watched, QEvent* event)
+{
+    QLineEdit* display = m_page1->FilterDisplay;
+    if (watched == display && event->type() == QEvent::FocusIn) {
+        // Entering the filter display opens the filter dialog.
+        QTimer::singleShot(0, Action_filtrer, &QAction::trigger);
+    } else if (watched == display && event->type() == QEvent::Enter) {
+        m_filterHovered = true;
+        ColourFilterDisplay();
+    } else if (watched != display && event->type() == QEvent::Enter) {
+        m_filterHovered = false;
+        ColourFilterDisplay();
+    } else if (watched == m_page1->Grid && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            GridActivated();
+            return true;
+        }
+        if (key == Qt::Key_Insert) {
+            Action_inventaire_ajouter->trigger();
+            return true;
+        }
+        if (key == Qt::Key_Delete) {
+            Action_inventaire_supprimer->trigger();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFTolvane::ColourFilterDisplay()
+{
+    QLineEdit* display = m_page1->FilterDisplay;
+    QPalette pal = display->palette();
+    QColor base = Qt::white, text = Qt::black;
+    if (m_filterHovered) base = QColor(255, 255, 215);
+    else if (!display->text().isEmpty()) {
+        base = QColor(0, 64, 128);
+        text = Qt::white;
+    }
+    pal.setColor(QPalette::Base, base);
+    pal.setColor(QPalette::Text, text);
+    display->setPalette(pal);
+    m_page1->BClearFilter->setVisible(!display->text().isEmpty());
+}
+
+void TFTolvane::GridActivated()
+{
+    if (!IsConnected()) return;
+    (m_db->db_inventaire.RecordCount() > 0 ? Action_inventaire_modifier : Action_inventaire_ajouter)->trigger();
+}
+
+void TFTolvane::DeleteObject()
+{
+    if (!IsConnected() || m_db->db_inventaire.RecordCount() == 0) return;
+    int n = 0;
+    try {
+        n = int(m_db->db_inventaire.AsInteger(QStringLiteral("num_inv")));
+    } catch (const SqlError&) {
+    }
+    const QString question = DeleteObjectQuestion(*m_db, n);
+    if (Interaction().askOkCancel(question, QStringLiteral("Confirmation"), TMsgIcon::Question, TAnswer::Cancel) !=
+        TAnswer::Ok)
+        return;
+    try {
+        m_db->db_inventaire.Delete();
+    } catch (const SqlError&) {
+    }
+    Refresh();
+}
+
+void TFTolvane::DeleteAllObjects()
+{
+    if (!IsConnected() || m_db->db_inventaire.RecordCount() == 0) return;
+    const QString path = m_db->Nomenclature ? m_db->Nomenclature->GetPath(m_db->Nomenclature->Current) : QString();
+    const QString question = QStringLiteral("Etes-vous certain de vouloir supprimer tous les objets   ?        \r\n"
+                                            "Appartenant au rubrique : ") +
+                             path;
+    if (Interaction().askOkCancel(question, QStringLiteral("Supprimer tous"), TMsgIcon::Question, TAnswer::Cancel) !=
+        TAnswer::Ok)
+        return;
+    DeleteListedObjects(*m_db);
+    Refresh();
+}
+
+void TFTolvane::GoToNumber()
+{
+    if (!IsConnected()) return;
+    bool ok = false;
+    const int n = m_page1->GoTo->text().trimmed().toInt(&ok);
+    if (!ok || n == 0) return;
+    const int rub = RubriqueOfObject(*m_db, n);
+    if (rub == 0 || !m_db->Nomenclature) return;
+    const int position = m_db->Nomenclature->SectionIndex(rub);
+    if (position < 0) return;
+    m_page1->Sections->setCurrentIndex(position + 1);
+    ChooseSection(position + 1);
+    if (!m_db->db_inventaire.FindKey({n})) {
+        // The user filter hides the object: clear it and look again.
+        ClearFilter();
+        m_db->db_inventaire.FindKey({n});
+    }
+    m_page1->GoTo->clear();
+    m_page1->Grid->setFocus();
+}
+
+void TFTolvane::HistoryStep(int step)
+{
+    if (!IsConnected()) return;
+    const QDate day = MovementDay(*m_db, m_page2->Date->date(), step);
+    if (day.isValid()) m_page2->Date->setDate(day);
 }
 
 void TFTolvane::TickClock() { m_clock->SetText(TimeToText(QTime::currentTime()).left(8)); }

@@ -60,6 +60,11 @@ public:
     void SectionStep(int delta);
     void FilterRegister();
     void ClearFilter();
+    // Register page commands.
+    void DeleteObject();
+    void DeleteAllObjects();
+    void GoToNumber();
+    void HistoryStep(int step);
 
     TPageNomenclature* Page0() const { return m_page0; }
     TPageRegistre* Page1() const { return m_page1; }
@@ -75,6 +80,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateActions();
@@ -89,6 +95,8 @@ private:
     void TickClock();
     void FillSectionSelector();
     void ApplyRubriqueFilter(const QString& filter);
+    void ColourFilterDisplay();
+    void GridActivated();
     void Opened();
     bool IsConnected() const;
 
@@ -102,4 +110,5 @@ private:
     TOVDIGIT* m_clock = nullptr;
     QTimer* m_clockTimer = nullptr;
     bool m_closing = false;
+    bool m_filterHovered = false;
 };

@@ -248,3 +248,52 @@ TEST_F(MainWindow, SelectingInTheTreeFiltersArticlesAndRegister)
     EXPECT_EQ(db.db_inventaire.RecordCount(), 3);
     EXPECT_TRUE(window.Page1()->FilterDisplay->text().isEmpty());
 }
+
+TEST_F(MainWindow, RegisterPageDeletesGoesToANumberAndDeletesASection)
+{
+    file.native("insert into inventaire values(1,1,10,'2010-01-05',NULL,1,50.5,1,'','',2);"
+                "insert into inventaire values(2,1,10,'2010-01-05',NULL,1,50.5,3,'','',2);"
+                "insert into inventaire values(3,30,14,'2010-01-05',NULL,1,50.5,1,'','',1);"
+                "insert into inventaire values(4,30,14,'2010-01-05',NULL,1,50.5,1,'','',1);"
+                "insert into articles_fiche_inventaire values(30,1,'2010-01-05',3,2,'',1,50.5,1);");
+    window.Connect();
+    ASSERT_TRUE(db.Connected());
+    window.Pages()->setCurrentIndex(1);
+    ASSERT_EQ(db.db_inventaire.RecordCount(), 4);
+
+    // Delete object 3: the question names its sheet; Cancel (the default) keeps it.
+    ASSERT_TRUE(db.db_inventaire.FindKey({3}));
+    window.Action_inventaire_supprimer->trigger();
+    ASSERT_EQ(rec->messages.size(), 1);
+    EXPECT_EQ(rec->messages[0].caption, "Confirmation");
+    EXPECT_TRUE(rec->messages[0].text.contains("du 000003 au 000004"));
+    EXPECT_EQ(db.db_inventaire.RecordCount(), 4);
+    rec->answers.push_back(TAnswer::Ok);
+    window.Action_inventaire_supprimer->trigger();
+    EXPECT_EQ(db.db_inventaire.RecordCount(), 3);
+
+    // Go to a number the user filter hides: the filter is cleared and the object shown.
+    db.UserFilter->Data.code_affectation = 3;
+    db.Refresh_inventaire();
+    window.Refresh();
+    window.Page1()->GoTo->setText("1");
+    QTest::keyClick(window.Page1()->GoTo, Qt::Key_Return);
+    EXPECT_EQ(db.UserFilter->Data.code_affectation, 0);
+    EXPECT_EQ(db.db_inventaire.AsInteger("num_inv"), 1);
+    EXPECT_TRUE(window.Page1()->Sections->currentText().startsWith("A11 - "));
+    EXPECT_TRUE(window.Page1()->GoTo->text().isEmpty());
+
+    // "Supprimer tous" on section A11 deletes exactly its objects.
+    rec->messages.clear();
+    rec->answers.push_back(TAnswer::Ok);
+    window.Action_inventaire_supprimer_tous->trigger();
+    ASSERT_EQ(rec->messages.size(), 1);
+    EXPECT_EQ(rec->messages[0].caption, "Supprimer tous");
+    TSqliteEngine e;
+    e.open(file.path());
+    auto c = e.query("select num_inv from inventaire order by num_inv");
+    QList<qint64> left;
+    while (c->next()) left << c->intValue(0);
+    EXPECT_EQ(left, QList<qint64>{4});
+    EXPECT_EQ(db.DernierNumInv, 4);
+}

@@ -50,6 +50,16 @@ void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->restore();
 }
 
+void ConfigureGrid(QTableView* grid)
+{
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+}
+
 TGridCellDelegate* InstallGridCells(QTableView* grid, const QSet<int>& bold, const QSet<int>& centred)
 {
     auto* delegate = new TGridCellDelegate(grid);

@@ -31,5 +31,9 @@ private:
     bool m_arrowsInRed = false;
 };
 
+// The grids' common behaviour: whole rows selected one at a time, no editing
+// in place, fixed row height, a context menu asked of the window.
+void ConfigureGrid(class QTableView* grid);
+
 // Puts the delegate on a grid and centres the header titles of the given columns.
 TGridCellDelegate* InstallGridCells(class QTableView* grid, const QSet<int>& bold, const QSet<int>& centred);

@@ -26,13 +26,7 @@ namespace {
 QTableView* makeGrid(QWidget* parent)
 {
     auto* grid = new QTableView(parent);
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setAlternatingRowColors(true);
-    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    ConfigureGrid(grid);
     return grid;
 }
 

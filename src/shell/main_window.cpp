@@ -13,6 +13,7 @@
 #include "common/locale_formats.h"
 #include "nomenclature/nomenclature.h"
 #include "nomenclature/rubrique_tree.h"
+#include "reflists/foptions.h"
 #include "search/ffiltrer.h"
 #include "search/user_filter.h"
 #include "shell/calculator.h"
@@ -188,6 +189,17 @@ void TFTolvane::CreateActions()
         Refresh();
     });
     connect(Action_filtrer, &QAction::triggered, this, &TFTolvane::FilterRegister);
+    connect(Action_Options, &QAction::triggered, this, [this] {
+        if (!IsConnected()) return;
+        const TOptionsChanges changes = ShowOptions(*m_db, this);
+        if (changes.organisation) {
+            m_organisation->setText(ReadOrganisation(m_db->Database1).Etablissement(m_db->Langue));
+            m_organisation->setVisible(!m_organisation->text().isEmpty());
+        }
+        m_page1->Grid->viewport()->update();
+        m_page2->Grid->viewport()->update();
+        Refresh();
+    });
     // Commands that have no behaviour in this program stay visible and unavailable.
     Action_nouvelle_gestion->setEnabled(false);
     Action_aide->setEnabled(false);

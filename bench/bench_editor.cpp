@@ -1,0 +1,155 @@
+// tolvane-bench-editor FILE [--runs R]: on a large dossier, the time to open
+// the object editor: the window built and filled for an existing object (its
+// four lists, its fields, its history) and for a new one, then its first
+// paint; and, on a scratch copy of the dossier, a run of 1,000 copies of a
+// new object. Run it under QT_QPA_PLATFORM=offscreen.
+
+#include "data/connection.h"
+#include "data/fdb.h"
+#include "data/sheet_objects.h"
+#include "nomenclature/nomenclature.h"
+#include "register/finventaire.h"
+#include "register/inventaire_history.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct TFigures {
+    std::vector<double> ms;
+    void add(double v) { ms.push_back(v); }
+    QString text() const
+    {
+        auto s = ms;
+        std::sort(s.begin(), s.end());
+        return QStringLiteral("min %1  median %2  max %3 ms")
+            .arg(s.front(), 0, 'f', 2)
+            .arg(s[s.size() / 2], 0, 'f', 2)
+            .arg(s.back(), 0, 'f', 2);
+    }
+};
+
+double timed(const std::function<void()>& fn)
+{
+    QElapsedTimer t;
+    t.start();
+    fn();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+qint64 scalar(Tfdb& db, const QString& sql)
+{
+    auto c = db.Database1.Engine().query(sql);
+    return c->next() ? c->intValue(0) : 0;
+}
+
+bool open(Tfdb& db, const QString& file)
+{
+    if (ConnectDossier(&db, kAlias, file, kAcceptedVersion, true, false) != CONNECT_OK) return false;
+    FinishOpening(db, file, {});
+    return true;
+}
+
+// What EditInventaire does before the window runs modally: edit or append
+// the row, build the window, take the history, evaluate "Accepter".
+std::unique_ptr<TFInventaire> openEditor(Tfdb& db, TInventaireHistory& history, bool addMode)
+{
+    if (addMode) db.db_inventaire.Append();
+    else db.db_inventaire.Edit();
+    auto w = std::make_unique<TFInventaire>(db, addMode, false, history);
+    if (!addMode) {
+        history.Begin(TInventaireHistory::RowPair(db.db_inventaire));
+        w->LoadHistoriques();
+    }
+    w->Refresh();
+    return w;
+}
+
+// 1,000 copies of a new object, on a copy of the dossier so that the file given stays as it is.
+double duplicationRun(const QString& file)
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("COPY.MDB"));
+    if (!QFile::copy(file, copy)) return -1;
+    Tfdb db;
+    if (!open(db, copy)) return -1;
+    const int n = db.DernierNumInv + 1;
+    db.Database1.Execute(QStringLiteral("insert into inventaire values(") + QString::number(n) +
+                         QStringLiteral(",1,10,'01/02/2020',NULL,1,100.00,1,'','',1)"));
+    const double ms = timed([&] { DupliquerInventaire(db, n, 1000); });
+    const bool complete = scalar(db, QStringLiteral("select count(*) from inventaire where num_inv>=%1").arg(n)) == 1000;
+    DisconnectDossier(db);
+    return complete ? ms : -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        out << "usage: tolvane-bench-editor FILE [--runs R]\n";
+        return 2;
+    }
+    const QString file = QFileInfo(args[1]).absoluteFilePath();
+    const int runs = args.size() > 3 && args[2] == QLatin1String("--runs") ? args[3].toInt() : 20;
+    Tfdb db;
+    if (!open(db, file)) {
+        out << "cannot open " << file << "\n";
+        return 1;
+    }
+    TTable& t = db.db_inventaire;
+    // The object with the longest history, in the rubrique the tree would have selected.
+    const int num = int(scalar(db, QStringLiteral("select num_inv from inventaire_hist where num_inv in (select num_inv "
+                                                  "from inventaire) group by num_inv order by count(*) desc, num_inv")));
+    const int rub = int(scalar(db, QStringLiteral("select code_rub from inventaire where num_inv=%1").arg(num)));
+    db.Nomenclature->Current = db.Nomenclature->FindElement(rub);
+    out << "objects: " << t.RecordCount() << "  object " << num << " with "
+        << scalar(db, QStringLiteral("select count(*) from inventaire_hist where num_inv=%1").arg(num))
+        << " history rows, rubrique " << rub << " with "
+        << scalar(db, QStringLiteral("select count(*) from articles where code_rub=%1").arg(rub)) << " articles\n";
+
+    TFigures modify, add, paint;
+    double first = 0;
+    for (int r = 0; r <= runs; ++r) {
+        t.FindKey({num});
+        TInventaireHistory history(db);
+        std::unique_ptr<TFInventaire> w;
+        const double ms = timed([&] { w = openEditor(db, history, false); });
+        if (r == 0) first = ms;
+        else modify.add(ms);
+        paint.add(timed([&] {
+            w->show();
+            QApplication::processEvents();
+        }));
+        w.reset();
+        t.Cancel();
+
+        TInventaireHistory none(db);
+        add.add(timed([&] { w = openEditor(db, none, true); }));
+        w.reset();
+        t.Cancel();
+    }
+    out << "modify: window built and filled, first run: " << QString::number(first, 'f', 2) << " ms\n";
+    out << "modify: window built and filled:  " << modify.text() << "\n";
+    out << "add:    row appended, window built and filled: " << add.text() << "\n";
+    out << "show and first paint:             " << paint.text() << "\n";
+    DisconnectDossier(db);
+
+    const double dup = duplicationRun(file);
+    out << "DupliquerInventaire, 1,000 copies: " << (dup < 0 ? QStringLiteral("failed") : QString::number(dup, 'f', 1) + " ms")
+        << "\n";
+    return 0;
+}

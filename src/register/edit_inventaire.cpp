@@ -1,0 +1,63 @@
+#include "register/edit_inventaire.h"
+
+#include "data/fdb.h"
+#include "data/sheet_objects.h"
+#include "register/finventaire.h"
+#include "register/inventaire_history.h"
+
+namespace {
+
+struct TEditorResult {
+    bool accepted = false;
+    int num_inv = 0;
+    int nombre = 1;
+};
+
+TEditorResult runEditor(Tfdb& db, bool addMode, bool allArticles, TInventaireHistory& history, QWidget* parent)
+{
+    TFInventaire window(db, addMode, allArticles, history, InventaireAddHooks(), parent);
+    if (db.HistoriqueEnabled && !addMode) {
+        history.Begin(TInventaireHistory::RowPair(db.db_inventaire));
+        window.LoadHistoriques();
+    }
+    if (addMode) window.setWindowTitle(QStringLiteral("Nouveau Objet"));
+    window.Accepted = false;
+    window.Refresh();
+    window.exec();
+    return {window.Accepted, window.NumInv(), window.Nombre()};
+}
+
+}  // namespace
+
+bool EditInventaire(Tfdb& db, bool addMode, bool allArticles, QWidget* parent)
+{
+    TTable& t = db.db_inventaire;
+    if (!addMode && t.RecordCount() < 1) return false;
+    try {
+        if (addMode) t.Append();
+        else t.Edit();
+    } catch (const SqlError&) {
+    }
+
+    TInventaireHistory history(db);
+    TEditorResult result;
+    try {
+        result = runEditor(db, addMode, allArticles, history, parent);
+    } catch (...) {
+        db.SaveDataSet(t, false);
+        throw;
+    }
+    const bool stored = db.SaveDataSet(t, result.accepted);
+    // A read-only dossier leaves the row pending; the register is given back browsing.
+    if (t.State() != TDataSetState::Browse) t.Cancel();
+
+    if (addMode && stored && result.num_inv > 0 && result.nombre > 1 &&
+        DupliquerInventaire(db, result.num_inv, result.nombre)) {
+        try {
+            t.Refresh();
+        } catch (const SqlError&) {
+        }
+    }
+    if (db.HistoriqueEnabled && stored && !addMode && result.num_inv > 0) history.WriteMovement(result.num_inv);
+    return stored;
+}

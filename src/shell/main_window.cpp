@@ -13,7 +13,10 @@
 #include "common/locale_formats.h"
 #include "nomenclature/nomenclature.h"
 #include "nomenclature/rubrique_tree.h"
+#include "reflists/fmaj_reference.h"
 #include "reflists/foptions.h"
+#include "register/edit_inventaire.h"
+#include "register/finventaire.h"
 #include "search/ffiltrer.h"
 #include "search/user_filter.h"
 #include "shell/calculator.h"
@@ -364,6 +367,14 @@ void TFTolvane::BindPageButtons()
     connect(Action_section_precedente, &QAction::triggered, this, [this] { SectionStep(-1); });
     connect(Action_section_suivante, &QAction::triggered, this, [this] { SectionStep(1); });
     connect(m_page1->BClearFilter, &QPushButton::clicked, this, &TFTolvane::ClearFilter);
+    connect(Action_inventaire_ajouter, &QAction::triggered, this, [this] {
+        if (IsConnected() && EditInventaire(*m_db, true, false, this)) Refresh();
+    });
+    connect(Action_inventaire_modifier, &QAction::triggered, this, [this] {
+        if (!IsConnected()) return;
+        EditInventaire(*m_db, false, false, this);
+        Refresh();
+    });
     connect(Action_inventaire_supprimer, &QAction::triggered, this, &TFTolvane::DeleteObject);
     connect(Action_inventaire_supprimer_tous, &QAction::triggered, this, &TFTolvane::DeleteAllObjects);
     connect(Action_imprimer_doc_filtrer, &QAction::triggered, this, [this] {
@@ -385,6 +396,20 @@ void TFTolvane::BindPageButtons()
 void TFTolvane::SetDataModule(Tfdb* db)
 {
     m_db = db;
+    // The object editor's add buttons open the reference editors on this data module.
+    TInventaireAddHooks& hooks = InventaireAddHooks();
+    hooks.AddAffectation = [db](QWidget* p) {
+        const TAffectation* item = AddAffectation(*db, p);
+        return item ? item->code : 0;
+    };
+    hooks.AddEtat = [db](QWidget* p) {
+        const TEtat* item = AddEtat(*db, p);
+        return item ? item->code : 0;
+    };
+    hooks.AddProvenance = [db](QWidget* p) {
+        const TProvenance* item = AddProvenance(*db, p);
+        return item ? item->code : 0;
+    };
     m_page0->Bind(*db);
     m_page1->Bind(*db);
     m_page2->Bind(*db);

@@ -5,6 +5,7 @@
 #include "data/combo_codes.h"
 #include "data/fdb.h"
 #include "reflists/fill_list_ui.h"
+#include "reflists/join_libelles.h"
 #include "reflists/list_info.h"
 #include "register/inventaire_history.h"
 #include "register/upper_case_validator.h"
@@ -309,6 +310,24 @@ void TFInventaire::FormCreate()
     RangeChanged();
 }
 
+QList<TListEntry> TFInventaire::WithOwnArticle(QList<TListEntry> entries) const
+{
+    // The object's own article is always offered, also when the tree's
+    // selection (the top, or another section) does not hold it: otherwise an
+    // object could not be modified from "Afficher Tout" without changing its article.
+    int own = 0;
+    try {
+        own = m_db.db_inventaire.Value(QStringLiteral("code_art")).toInt();
+    } catch (const SqlError&) {
+    }
+    if (own <= 0) return entries;
+    for (const TListEntry& e : entries)
+        if (e.code == own) return entries;
+    const TArticle* article = m_db.ListInfo->ListArticle->FindCode(own);
+    if (article) entries.prepend({own, JoinLibelles(article->lib_fr, article->lib_ar)});
+    return entries;
+}
+
 void TFInventaire::FillList(TList list)
 {
     const TListInfo* caches = m_db.ListInfo.get();
@@ -316,7 +335,7 @@ void TFInventaire::FillList(TList list)
     if (caches) {
         switch (list) {
         case TInventaireForm::ListArticle:
-            if (caches->ListArticle) entries = caches->ListArticle->Entries(m_allArticles);
+            if (caches->ListArticle) entries = WithOwnArticle(caches->ListArticle->Entries(m_allArticles));
             break;
         case TInventaireForm::ListProvenance:
             if (caches->ListProvenance) entries = caches->ListProvenance->Entries();

@@ -7,6 +7,7 @@
 // typed into that row, and EditInventaire posts or cancels it.
 
 #include "register/inventaire_form.h"
+#include "reflists/list_entry.h"
 
 #include <QDialog>
 
@@ -91,6 +92,7 @@ private:
     void AddClick(TInventaireForm::TList list);
     bool RunAddHook(TInventaireForm::TList list, int& code);
     void FillList(TInventaireForm::TList list);
+    QList<TListEntry> WithOwnArticle(QList<TListEntry> entries) const;
     void RangeChanged();
     void BAccepterClick();
     void BEffacerClick();

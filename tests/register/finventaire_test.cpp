@@ -396,3 +396,19 @@ TEST_F(InventaireEditorTest, WithTheHistoryOptionOffNothingIsShownOrWritten)
     });
     EXPECT_EQ(historyRows(d, 100), QStringList{"01/01/2024:3,1,2,1"});
 }
+
+TEST_F(InventaireEditorTest, AnObjectOutsideTheTreesSelectionStillOffersItsOwnArticle)
+{
+    // The tree's selection is the top: no article is filed there, yet object
+    // 101 (article 2) can be modified and accepted without touching its article.
+    d.db.Nomenclature->Current = d.db.Nomenclature->Root();
+    const bool stored = modify(101, [](TFInventaire* w) {
+        EXPECT_EQ(w->CBArticle->count(), 1);
+        EXPECT_TRUE(w->CBArticle->currentText().startsWith("0002-"));
+        type(w->EObs, "DEPLACE");
+        EXPECT_TRUE(w->BAccepter->isEnabled());
+        w->BAccepter->click();
+    });
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(d.scalar("select count(*) from inventaire where num_inv=101 and obs='DEPLACE' and code_art=2"), 1);
+}

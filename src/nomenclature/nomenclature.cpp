@@ -309,3 +309,57 @@ TRubrique_Element* TNomenclature::SectionAt(int index) const
         if (GetLevel(e.get()) == 2 && index-- == 0) return e.get();
     return nullptr;
 }
+
+namespace {
+
+// Children stay in ascending code order: where a reload would put the child.
+void insertChild(TRubrique_Element* parent, TRubrique_Element* child)
+{
+    auto& list = parent->Children;
+    const auto at = std::upper_bound(list.begin(), list.end(), child->code_rub,
+                                     [](int code, const TRubrique_Element* e) { return code < e->code_rub; });
+    list.insert(at, child);
+    child->Parent = parent;
+    child->code_rub_parent = parent->code_rub;
+}
+
+}  // namespace
+
+TRubrique_Element* TNomenclature::AddElement(int code, TRubrique_Element* parent)
+{
+    auto element = std::make_unique<TRubrique_Element>();
+    element->code_rub = code;
+    TRubrique_Element* added = element.get();
+    m_elements.push_back(std::move(element));
+    if (parent) insertChild(parent, added);
+    // Appended last: it is found by its code only when no earlier element has it.
+    if (!m_byCode.contains(code)) m_byCode.insert(code, added);
+    return added;
+}
+
+void TNomenclature::RemoveElement(TRubrique_Element* element)
+{
+    if (!element || element == Root()) return;
+    if (element->Parent) element->Parent->Children.removeAll(element);
+    for (TRubrique_Element* child : element->Children) child->Parent = nullptr;
+    if (Current == element) Current = element->Parent ? element->Parent : Root();
+    if (CutElement == element) CutElement = nullptr;
+    const auto it = std::find_if(m_elements.begin(), m_elements.end(),
+                                 [element](const auto& e) { return e.get() == element; });
+    if (it != m_elements.end()) m_elements.erase(it);
+    IndexCodes();
+}
+
+void TNomenclature::MoveElement(TRubrique_Element* element, TRubrique_Element* newParent)
+{
+    if (!element || !newParent || element == Root() || IsWithin(newParent, element)) return;
+    if (element->Parent) element->Parent->Children.removeAll(element);
+    insertChild(newParent, element);
+}
+
+bool TNomenclature::IsWithin(const TRubrique_Element* element, const TRubrique_Element* top) const
+{
+    if (!element || !top) return false;
+    const auto chain = Ancestry(element);
+    return std::find(chain.begin(), chain.end(), top) != chain.end();
+}

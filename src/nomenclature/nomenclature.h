@@ -30,7 +30,7 @@ struct TRubrique_Element {
     QString lib_ar;
     int code_rub_parent = 0;   // 0 under the top element, -1 for the top element
     TRubrique_Element* Parent = nullptr;  // none for the top element and for rows outside the tree
-    QList<TRubrique_Element*> Children;   // ascending code_rub after loading; later ones appended
+    QList<TRubrique_Element*> Children;   // ascending code_rub, as loaded and as the commands keep it
     QTreeWidgetItem* Node = nullptr;      // the tree node showing the element; only the tree view sets it
     int nbr = 0;                          // objects under the element (ComputeTotals)
     double total = 0;                     // their total value (ComputeTotals)
@@ -104,6 +104,22 @@ public:
     // Level-2 elements in Elements order.
     int SectionCount() const;
     TRubrique_Element* SectionAt(int index) const;
+
+    // Changes of the tree in memory, made by the rubrique commands once the
+    // table holds the same change. Each keeps Children in ascending code
+    // order (the order a reload gives) and the lookup by code in step.
+
+    // A new element with that code under the parent, with empty texts.
+    TRubrique_Element* AddElement(int code, TRubrique_Element* parent);
+    // Takes a rubrique out of its parent's Children and out of Elements, and
+    // frees it. Current falls back to its parent and a cut element is
+    // forgotten, so that neither is left pointing at freed memory. The top
+    // element is never removed.
+    void RemoveElement(TRubrique_Element* element);
+    // Hangs the element, with everything below it, under the new parent.
+    void MoveElement(TRubrique_Element* element, TRubrique_Element* newParent);
+    // True when the element is top itself or lies somewhere below it.
+    bool IsWithin(const TRubrique_Element* element, const TRubrique_Element* top) const;
 
 private:
     void Load();

@@ -14,6 +14,8 @@
 
 namespace {
 
+// The element is kept as a number: a dragged node's data is written into the
+// drag's mime data, and a void* cannot be written there.
 constexpr int kElementRole = Qt::UserRole;
 constexpr int kIconSize = 16;
 
@@ -88,14 +90,6 @@ const QIcon& levelIcon(int level)
     return icons[size_t(std::min(level, 3))];
 }
 
-void showElement(TNomenclature& nomenclature, TRubrique_Element* element, QTreeWidgetItem* item)
-{
-    item->setText(0, nomenclature.GetCaption(element));
-    item->setData(0, kElementRole, QVariant::fromValue(static_cast<void*>(element)));
-    ApplyLevelLook(item, nomenclature.GetLevel(element));
-    element->Node = item;
-}
-
 }  // namespace
 
 void SetupRubriqueTreeView(QTreeWidget* view)
@@ -146,7 +140,7 @@ void FillTreeView(TNomenclature& nomenclature, QTreeWidget* view)
     // Pre-order: every parent's node exists before its children's.
     for (TRubrique_Element* e : nomenclature.TreeOrder()) {
         auto* item = e->Parent && e->Parent->Node ? new QTreeWidgetItem(e->Parent->Node) : new QTreeWidgetItem(view);
-        showElement(nomenclature, e, item);
+        ShowElement(nomenclature, e, item);
     }
 }
 
@@ -158,5 +152,19 @@ void RefreshCaptions(TNomenclature& nomenclature, QTreeWidget* view)
 
 TRubrique_Element* ElementOfItem(const QTreeWidgetItem* item)
 {
-    return item ? static_cast<TRubrique_Element*>(item->data(0, kElementRole).value<void*>()) : nullptr;
+    return item ? reinterpret_cast<TRubrique_Element*>(item->data(0, kElementRole).value<quintptr>()) : nullptr;
+}
+
+void ShowElement(TNomenclature& nomenclature, TRubrique_Element* element, QTreeWidgetItem* item)
+{
+    item->setText(0, nomenclature.GetCaption(element));
+    item->setData(0, kElementRole, QVariant::fromValue(reinterpret_cast<quintptr>(element)));
+    ApplyLevelLook(item, nomenclature.GetLevel(element));
+    element->Node = item;
+}
+
+void AssignNodes(QTreeWidget* view)
+{
+    for (QTreeWidgetItemIterator it(view); *it; ++it)
+        if (TRubrique_Element* e = ElementOfItem(*it)) e->Node = *it;
 }

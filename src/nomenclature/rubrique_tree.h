@@ -25,3 +25,11 @@ void ApplyLevelLook(QTreeWidgetItem* item, int level);
 
 // The element a node carries; null for no node or a node without one.
 TRubrique_Element* ElementOfItem(const QTreeWidgetItem* item);
+
+// Makes the node show the element: its caption, the look of its level and
+// the element it carries; the element's Node becomes the node.
+void ShowElement(TNomenclature& nomenclature, TRubrique_Element* element, QTreeWidgetItem* item);
+
+// Sets every shown element's Node to the node that shows it, so that the
+// tree can be edited through the elements.
+void AssignNodes(QTreeWidget* view);

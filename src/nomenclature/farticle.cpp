@@ -7,7 +7,7 @@
 #include "nomenclature/farticle_select.h"
 #include "nomenclature/frame_title.h"
 #include "nomenclature/nomenclature.h"
-#include "nomenclature/upper_case_field.h"
+#include "common/upper_case_field.h"
 #include "shell/locale_settings.h"
 #include "shell/main_pages.h"
 

@@ -3,7 +3,7 @@
 #include "common/focus_next_field.h"
 #include "data/table.h"
 #include "nomenclature/frame_title.h"
-#include "nomenclature/upper_case_field.h"
+#include "common/upper_case_field.h"
 #include "shell/locale_settings.h"
 
 #include <QDialogButtonBox>

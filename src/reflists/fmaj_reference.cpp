@@ -1,6 +1,7 @@
 #include "reflists/fmaj_reference.h"
 
 #include "common/focus_next_field.h"
+#include "common/upper_case_field.h"
 #include "data/fdb.h"
 #include "shell/locale_settings.h"
 
@@ -16,16 +17,6 @@
 
 namespace {
 
-class TUpperCase final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
-
 // The declared width of a text column, 0 when none is declared.
 int DeclaredWidth(const TTable& table, const QString& column)
 {
@@ -34,8 +25,6 @@ int DeclaredWidth(const TTable& table, const QString& column)
 }
 
 }  // namespace
-
-void SetUpperCaseField(QLineEdit* field) { field->setValidator(new TUpperCase(field)); }
 
 TFMAJReference::TFMAJReference(TTable& table, const TReferenceVariant& variant, const QString& heading,
                                QWidget* parent)

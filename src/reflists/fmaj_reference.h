@@ -56,5 +56,3 @@ bool ModifyAffectation(Tfdb& db, TAffectation& item, QWidget* parent = nullptr);
 bool ModifyEtat(Tfdb& db, TEtat& item, QWidget* parent = nullptr);
 bool ModifyProvenance(Tfdb& db, TProvenance& item, QWidget* parent = nullptr);
 
-// French label fields keep what is typed in capitals.
-void SetUpperCaseField(QLineEdit* field);

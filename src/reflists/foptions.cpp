@@ -1,5 +1,7 @@
 #include "reflists/foptions.h"
 
+#include "common/upper_case_field.h"
+
 #include "common/confirm_save.h"
 #include "common/focus_next_field.h"
 #include "common/interaction.h"

@@ -8,7 +8,7 @@
 #include "reflists/join_libelles.h"
 #include "reflists/list_info.h"
 #include "register/inventaire_history.h"
-#include "register/upper_case_validator.h"
+#include "common/upper_case_field.h"
 #include "shell/main_pages.h"
 
 #include <QComboBox>
@@ -156,7 +156,7 @@ QWidget* TFInventaire::CreatePage()
 QLineEdit* TFInventaire::AddField(TField field, int widthChars)
 {
     auto* edit = new QLineEdit;
-    edit->setValidator(new TUpperCaseValidator(edit));
+    SetUpperCaseField(edit);
     if (const int width = m_form.MaxLength(field); width > 0) edit->setMaxLength(width);
     if (widthChars > 0)
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(widthChars, u'0')) + 12);
@@ -240,7 +240,7 @@ QGroupBox* TFInventaire::CreateDupliquer()
 {
     auto* group = new QGroupBox(QStringLiteral("< Dupilquer le nouveau objet  >"));
     ENombre = new QLineEdit(group);
-    ENombre->setValidator(new TUpperCaseValidator(ENombre));
+    SetUpperCaseField(ENombre);
     ENombre->setFixedWidth(ENombre->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
     ENombre->installEventFilter(this);
     LDu = rangeLabel(group);

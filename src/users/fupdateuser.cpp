@@ -1,5 +1,7 @@
 #include "users/fupdateuser.h"
 
+#include "common/upper_case_field.h"
+
 #include "common/focus_next_field.h"
 #include "users/user_pictures.h"
 
@@ -17,15 +19,7 @@
 namespace {
 
 // User names are kept in capitals, whatever the keyboard gives.
-class TUpperCase final : public QValidator {
-public:
-    using QValidator::QValidator;
-    State validate(QString& input, int&) const override
-    {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
+
 
 QWidget* heading(QWidget* parent)
 {
@@ -52,7 +46,7 @@ TFUpdateUser::TFUpdateUser(const QString& name, const QString& priority, bool lo
     setWindowTitle(QStringLiteral("Utilisateur"));
     E1 = new QLineEdit(this);
     E1->setMaxLength(30);
-    E1->setValidator(new TUpperCase(E1));
+    SetUpperCaseField(E1);
     E1->setText(name.toUpper());
     E2 = new QComboBox(this);
     E2->addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")});

@@ -1,4 +1,4 @@
-#include "nomenclature/upper_case_field.h"
+#include "common/upper_case_field.h"
 
 #include <QLineEdit>
 #include <QValidator>

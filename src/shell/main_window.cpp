@@ -12,7 +12,11 @@
 #include "data/organisation.h"
 #include "common/locale_formats.h"
 #include "nomenclature/nomenclature.h"
+#include "nomenclature/article_commands.h"
+#include "nomenclature/farticle.h"
+#include "nomenclature/farticle_select.h"
 #include "nomenclature/rubrique_tree.h"
+#include "nomenclature/rubrique_tree_edit.h"
 #include "reflists/fmaj_reference.h"
 #include "reflists/foptions.h"
 #include "register/edit_inventaire.h"
@@ -355,7 +359,17 @@ void TFTolvane::BindPageButtons()
     BindButton(m_page1->BSupprimer, Action_inventaire_supprimer);
     BindButton(m_page1->BSupprimerTous, Action_inventaire_supprimer_tous);
     BindButton(m_page1->BImprimerFiltre, Action_imprimer_doc_filtrer);
-    BindButton(m_page1->BFiche, Action_article_fiche_inventaire);
+    connect(m_page1->BFiche, &QPushButton::clicked, this, [this] {
+        if (!IsConnected()) return;
+        const int code = SelectArticle(*m_db, this);
+        if (code && m_db->db_articles.FindKey({code})) {
+            Action_article_fiche_inventaire->trigger();
+            m_db->refresh_dernier_num_invent();
+            Refresh();
+        }
+    });
+    connect(Action_article_fiche_inventaire, &QAction::changed, m_page1->BFiche,
+            [this] { m_page1->BFiche->setEnabled(IsConnected()); });
     BindButton(m_page1->BPrecedente, Action_section_precedente);
     BindButton(m_page1->BSuivante, Action_section_suivante);
     BindButton(m_page2->BPrecedent, Action_historique_precedent);
@@ -376,6 +390,39 @@ void TFTolvane::BindPageButtons()
         Refresh();
     });
     connect(Action_inventaire_supprimer, &QAction::triggered, this, &TFTolvane::DeleteObject);
+    // Rubrique commands act on the tree; each returns whether the nomenclature changed.
+    const auto rubrique = [this](bool (*command)(QWidget*, Tfdb&, QTreeWidget*)) {
+        return [this, command] {
+            if (!IsConnected()) return;
+            if (command(this, *m_db, m_page0->Tree)) Refresh();
+            TreeSelectionChanged(m_page0->Tree->currentItem());
+        };
+    };
+    connect(Action_rubrique_ajouter, &QAction::triggered, this, rubrique(&AddRubrique));
+    connect(Action_rubrique_modifier, &QAction::triggered, this, rubrique(&ModifyRubrique));
+    connect(Action_rubrique_supprimer, &QAction::triggered, this, rubrique(&DeleteRubrique));
+    connect(Action_rubrique_couper, &QAction::triggered, this, rubrique(&CutRubrique));
+    connect(Action_rubrique_coller, &QAction::triggered, this, rubrique(&PasteRubrique));
+    connect(Action_article_ajouter, &QAction::triggered, this, [this] {
+        if (IsConnected() && EditArticle(*m_db, true, false, false, this)) Refresh();
+    });
+    connect(Action_article_modifier, &QAction::triggered, this, [this] {
+        if (!IsConnected()) return;
+        EditArticle(*m_db, false, false, false, this);
+        Refresh();
+    });
+    connect(Action_article_fiche_inventaire, &QAction::triggered, this, [this] {
+        if (IsConnected() && EditArticle(*m_db, false, false, true, this)) Refresh();
+    });
+    connect(Action_article_supprimer, &QAction::triggered, this, [this] {
+        if (IsConnected() && SupprimerArticle(*m_db)) Refresh();
+    });
+    connect(Action_article_supprimer_tous, &QAction::triggered, this, [this] {
+        if (IsConnected() && SupprimerTousArticles(*m_db, m_page0->RubriquePath->text())) Refresh();
+    });
+    connect(m_page0->Articles, &QTableView::doubleClicked, this, [this] {
+        if (IsConnected() && ArticleListDoubleClick(*m_db, this)) Refresh();
+    });
     connect(Action_inventaire_supprimer_tous, &QAction::triggered, this, &TFTolvane::DeleteAllObjects);
     connect(Action_imprimer_doc_filtrer, &QAction::triggered, this, [this] {
         if (IsConnected() && m_db->PrintFilter && m_db->UserFilter) m_db->PrintFilter->Assign(*m_db->UserFilter);
@@ -406,6 +453,8 @@ void TFTolvane::SetDataModule(Tfdb* db)
         const TEtat* item = AddEtat(*db, p);
         return item ? item->code : 0;
     };
+    hooks.AddArticle = [db](QWidget* p) { return EditArticle(*db, true, true, false, p); };
+    EnableRubriqueDragDrop(*db, m_page0->Tree);
     hooks.AddProvenance = [db](QWidget* p) {
         const TProvenance* item = AddProvenance(*db, p);
         return item ? item->code : 0;

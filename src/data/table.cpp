@@ -64,7 +64,9 @@ QString TTable::WhereClause(QVariantList& params) const
     QStringList conditions;
     if (m_filtered && !m_filter.trimmed().isEmpty()) conditions << u'(' + m_filter + u')';
     if (m_master) {
-        if (m_master->Active() && m_master->RecNo() >= 0 && m_master->State() == TDataSetState::Browse) {
+        // A master being edited or inserted still has a current row: its pending values.
+        const bool pending = m_master->State() == TDataSetState::Edit || m_master->State() == TDataSetState::Insert;
+        if (m_master->Active() && (m_master->RecNo() >= 0 || pending)) {
             conditions << m_detailField + QStringLiteral("=?");
             params << m_master->Value(m_masterField);
         } else {

@@ -220,6 +220,11 @@ TEST(TableDataSet, FindKeyOnCompositeKeysAndMasterDetail)
     EXPECT_EQ(sheets.RecordCount(), 0);
     ASSERT_TRUE(arts.FindKey({3}));
     EXPECT_EQ(sheets.RecordCount(), 1);
+    // The detail follows the master also while the master row is being edited.
+    arts.Edit();
+    sheets.SetMaster(&arts, "code_art", "code_art");
+    EXPECT_EQ(sheets.RecordCount(), 1);
+    arts.Cancel();
     sheets.SetMaster(nullptr);
     EXPECT_EQ(sheets.RecordCount(), 3);
 }

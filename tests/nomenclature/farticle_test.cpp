@@ -30,6 +30,8 @@ bool runEdit(Tfdb& db, bool add, bool lock, bool fiche, std::function<void(TFArt
     bool acted = false;
     WhenModal<TFArticle>([&](TFArticle* w) {
         acted = true;
+        // Focus checks need the window active, which may come a moment after it shows.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
         act(w);
     });
     const bool stored = EditArticle(db, add, lock, fiche);

@@ -1,5 +1,7 @@
 #include "nomenclature/farticle.h"
 
+#include "data/dataset_grid.h"
+
 #include "common/focus_next_field.h"
 #include "common/grid_cell_delegate.h"
 #include "data/fdb.h"
@@ -185,6 +187,9 @@ QWidget* TFArticle::CreateArticlePage()
                         QStringLiteral("affectation"), QStringLiteral("lib_etat")},
                        {QStringLiteral("n°invent"), QStringLiteral("date entrée"), QStringLiteral("date sortie"),
                         QStringLiteral("affectation"), QStringLiteral("etat")});
+    ConfigureGrid(GridObjets);
+    GridObjets->setContextMenuPolicy(Qt::DefaultContextMenu);
+    GridObjets->verticalHeader()->hide();
     BindDataSetGrid(GridObjets, objets);
     InstallGridCells(GridObjets, {0}, {1, 2});
     GridObjets->horizontalHeader()->setStretchLastSection(true);
@@ -227,6 +232,9 @@ QWidget* TFArticle::CreateFichesPage()
                         QStringLiteral("num inv au"), QStringLiteral("nombre")});
     fiches->SetAlignment(QStringLiteral("num_inv_du"), Qt::AlignRight);
     fiches->SetAlignment(QStringLiteral("num_inv_au"), Qt::AlignRight);
+    ConfigureGrid(GridFiches);
+    GridFiches->setContextMenuPolicy(Qt::DefaultContextMenu);
+    GridFiches->verticalHeader()->hide();
     BindDataSetGrid(GridFiches, fiches);
     InstallGridCells(GridFiches, {0}, {1});
     GridFiches->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

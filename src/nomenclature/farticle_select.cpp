@@ -1,6 +1,9 @@
 #include "nomenclature/farticle_select.h"
 
 #include "common/grid_cell_delegate.h"
+#include "data/dataset_grid.h"
+
+#include "common/grid_cell_delegate.h"
 #include "data/fdb.h"
 #include "nomenclature/article_commands.h"
 #include "nomenclature/frame_title.h"
@@ -12,30 +15,6 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-void BindDataSetGrid(QTableView* grid, TDataSetModel* model)
-{
-    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // The key column numbers the rows already.
-    grid->verticalHeader()->hide();
-    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grid->setModel(model);
-    TDataSet* ds = model->DataSet();
-    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid,
-                     [ds](const QModelIndex& current) {
-                         if (current.isValid() && current.row() != ds->RecNo()) ds->MoveTo(current.row());
-                     });
-    auto follow = [grid, ds] {
-        const int r = ds->RecNo();
-        if (r >= 0 && grid->currentIndex().row() != r) grid->setCurrentIndex(grid->model()->index(r, 0));
-    };
-    QObject::connect(ds, &TDataSet::currentChanged, grid, follow);
-    QObject::connect(grid->model(), &QAbstractItemModel::modelReset, grid, follow);
-    follow();
-}
-
 TFArticleSelect::TFArticleSelect(Tfdb& db, QWidget* parent) : QDialog(parent), m_db(db)
 {
     setWindowTitle(QStringLiteral("Sélection de l'article"));
@@ -46,6 +25,10 @@ TFArticleSelect::TFArticleSelect(Tfdb& db, QWidget* parent) : QDialog(parent), m
                         {QStringLiteral("Code"), QStringLiteral("Libelle en Francais"),
                          QStringLiteral("Libelle en Arabe")});
     Grid = new QTableView(this);
+    ConfigureGrid(Grid);
+    Grid->setContextMenuPolicy(Qt::DefaultContextMenu);
+    // The key column numbers the rows already.
+    Grid->verticalHeader()->hide();
     BindDataSetGrid(Grid, m_model);
     InstallGridCells(Grid, {0}, {});
     Grid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);

@@ -30,6 +30,3 @@ private:
 // The chosen code_art, 0 when the picker was cancelled.
 int SelectArticle(Tfdb& db, QWidget* parent = nullptr);
 
-// A grid over a dataset, whole rows, read-only, that keeps its current row
-// and the dataset's current row together in both directions.
-void BindDataSetGrid(QTableView* grid, TDataSetModel* model);

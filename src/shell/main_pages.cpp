@@ -1,6 +1,7 @@
 #include "shell/main_pages.h"
 
 #include "common/grid_cell_delegate.h"
+#include "data/dataset_grid.h"
 #include "data/dataset_model.h"
 #include "data/fdb.h"
 #include "nomenclature/rubrique_tree.h"
@@ -38,23 +39,6 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets, bool stretchAtEnd = tr
     for (QWidget* w : widgets) l->addWidget(w);
     if (stretchAtEnd) l->addStretch();
     return l;
-}
-
-// Follows the current row of the dataset in the grid, and the grid's row in the dataset.
-void bindGrid(QTableView* grid, TDataSetModel* model)
-{
-    grid->setModel(model);
-    TDataSet* ds = model->DataSet();
-    QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, grid,
-                     [ds](const QModelIndex& current) {
-                         if (current.isValid() && current.row() != ds->RecNo()) ds->MoveTo(current.row());
-                     });
-    auto follow = [grid, ds] {
-        const int r = ds->RecNo();
-        if (r >= 0 && grid->currentIndex().row() != r) grid->setCurrentIndex(grid->model()->index(r, 0));
-    };
-    QObject::connect(ds, &TDataSet::currentChanged, grid, follow);
-    QObject::connect(model, &QAbstractItemModel::modelReset, grid, follow);
 }
 
 }  // namespace
@@ -117,7 +101,7 @@ TPageNomenclature::TPageNomenclature(QWidget* parent) : QWidget(parent)
 void TPageNomenclature::Bind(Tfdb& db)
 {
     m_articles = new TDataSetModel(&db.db_articles, this);
-    bindGrid(Articles, m_articles);
+    BindDataSetGrid(Articles, m_articles);
     InstallGridCells(Articles, {0}, {});
     SetArticleLanguage(QStringLiteral("FR"));
 }
@@ -211,7 +195,7 @@ void TPageRegistre::Bind(Tfdb& db)
                        QStringLiteral("Date entrée"), QStringLiteral("Date sortie"), QStringLiteral("Provenance"),
                        QStringLiteral("Valeur"), QStringLiteral("Affectation de l'objet"),
                        QStringLiteral("état de l'objet")});
-    bindGrid(Grid, model);
+    BindDataSetGrid(Grid, model);
     InstallGridCells(Grid, {0}, {2, 3});
 }
 

@@ -12,6 +12,8 @@
 #include "register/inventaire_history.h"
 
 #include <QApplication>
+#include "bench/bench_timing.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -25,27 +27,6 @@
 
 namespace {
 
-struct TFigures {
-    std::vector<double> ms;
-    void add(double v) { ms.push_back(v); }
-    QString text() const
-    {
-        auto s = ms;
-        std::sort(s.begin(), s.end());
-        return QStringLiteral("min %1  median %2  max %3 ms")
-            .arg(s.front(), 0, 'f', 2)
-            .arg(s[s.size() / 2], 0, 'f', 2)
-            .arg(s.back(), 0, 'f', 2);
-    }
-};
-
-double timed(const std::function<void()>& fn)
-{
-    QElapsedTimer t;
-    t.start();
-    fn();
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 qint64 scalar(Tfdb& db, const QString& sql)
 {

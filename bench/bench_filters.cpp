@@ -9,6 +9,8 @@
 #include "reflists/list_info.h"
 #include "search/user_filter.h"
 
+#include "bench/bench_timing.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -20,27 +22,6 @@
 
 namespace {
 
-struct TFigures {
-    std::vector<double> ms;
-    void add(double v) { ms.push_back(v); }
-    QString text() const
-    {
-        auto s = ms;
-        std::sort(s.begin(), s.end());
-        return QStringLiteral("min %1  median %2  max %3 ms")
-            .arg(s.front(), 0, 'f', 2)
-            .arg(s[s.size() / 2], 0, 'f', 2)
-            .arg(s.back(), 0, 'f', 2);
-    }
-};
-
-double timed(const std::function<void()>& fn)
-{
-    QElapsedTimer t;
-    t.start();
-    fn();
-    return double(t.nsecsElapsed()) / 1e6;
-}
 
 // What selecting a rubrique in the tree does to the data.
 void selectRubrique(Tfdb& db, TRubrique_Element* e)

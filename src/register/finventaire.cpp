@@ -1,5 +1,6 @@
 #include "register/finventaire.h"
 
+#include "common/dialog_layout.h"
 #include "common/focus_next_field.h"
 #include "common/interaction.h"
 #include "data/combo_codes.h"
@@ -124,14 +125,7 @@ TFInventaire::TFInventaire(Tfdb& db, bool addMode, bool allArticles, TInventaire
     connect(BAccepter, &QPushButton::clicked, this, &TFInventaire::BAccepterClick);
     connect(BAnnuler, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BAccepter);
-    buttons->addWidget(BAnnuler);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutDialog(this, pages, {}, {BAccepter, BAnnuler})->setSizeConstraint(QLayout::SetFixedSize);
 
     GBDupliquer->setVisible(addMode);
     GBHistorique->hide();

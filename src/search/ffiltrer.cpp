@@ -1,5 +1,6 @@
 #include "search/ffiltrer.h"
 
+#include "common/dialog_layout.h"
 #include "common/date_text.h"
 #include "common/focus_next_field.h"
 #include "data/combo_codes.h"
@@ -82,15 +83,7 @@ TFFiltrer::TFFiltrer(const TUserFilter& filter, QWidget* parent) : QDialog(paren
     connect(BAppliquer, &QPushButton::clicked, this, &QDialog::accept);
     connect(BAnnuler, &QPushButton::clicked, this, &QDialog::reject);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BClear);
-    buttons->addStretch(1);
-    buttons->addWidget(BAppliquer);
-    buttons->addWidget(BAnnuler);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    LayOutDialog(this, pages, {BClear}, {BAppliquer, BAnnuler})->setSizeConstraint(QLayout::SetFixedSize);
 
     FormCreate(filter);
     CBAffectation->setFocus();

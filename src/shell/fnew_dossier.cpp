@@ -1,5 +1,6 @@
 #include "shell/fnew_dossier.h"
 
+#include "common/dialog_layout.h"
 #include "data/dossier_files.h"
 
 #include <QApplication>
@@ -37,14 +38,7 @@ TFNewDossier::TFNewDossier(const QString& fileName, QWidget* parent) : QDialog(p
     BAccepter->setDefault(true);
     connect(BAccepter, &QPushButton::clicked, this, &QDialog::accept);
     connect(BAnnuler, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(BAccepter);
-    buttons->addWidget(BAnnuler);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages);
-    layout->addLayout(buttons);
+    LayOutDialog(this, pages, {}, {BAccepter, BAnnuler});
     setFixedSize(sizeHint());
 }
 

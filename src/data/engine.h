@@ -15,12 +15,18 @@
 // A refusal of the engine, carrying the message shown to the user.
 class SqlError : public std::runtime_error {
 public:
-    explicit SqlError(const QString& message)
-        : std::runtime_error(message.toStdString()), m_message(message) {}
+    // Busy: another program holds a lock on the file (the file itself is sound).
+    enum class Kind { Refused, Busy };
+
+    explicit SqlError(const QString& message, Kind kind = Kind::Refused)
+        : std::runtime_error(message.toStdString()), m_message(message), m_kind(kind) {}
     const QString& message() const { return m_message; }
+    Kind kind() const { return m_kind; }
+    bool isBusy() const { return m_kind == Kind::Busy; }
 
 private:
     QString m_message;
+    Kind m_kind = Kind::Refused;
 };
 
 enum class TFieldType { Unknown, Integer, Float, Text, Date };

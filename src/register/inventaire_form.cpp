@@ -155,10 +155,11 @@ std::optional<TInventaireForm::TRefusal> TInventaireForm::CheckNumber(const QStr
 {
     bool ok = false;
     const qint64 n = text.trimmed().toLongLong(&ok);
-    // A text that is no integer at all is refused by the row itself, with its own message.
+    // A text that is no integer at all was refused by CheckText already.
     if (!ok) return std::nullopt;
     if (n < 1 || n > std::numeric_limits<int>::max())
-        return TRefusal{NumInv, QStringLiteral("Le n°inventaire doit être un nombre entier de 1 à %1.")
+        return TRefusal{NumInv, QStringLiteral("Le champ « %1 » attend un nombre entier de 1 à %2.")
+                                    .arg(Label(NumInv))
                                     .arg(std::numeric_limits<int>::max())};
     if (n == m_ownNumber) return std::nullopt;
     auto q = m_db.GetQuery(QStringLiteral("select count(*) as nbr from inventaire where num_inv=") + QString::number(n));

@@ -19,6 +19,30 @@ QString joinKeys(const QStringList& fields, const QString& sep, const QString& s
     return parts.join(sep);
 }
 
+QVariantList rowOf(TCursor& c)
+{
+    QVariantList row;
+    row.reserve(c.columnCount());
+    for (int i = 0; i < c.columnCount(); ++i) row << c.value(i);
+    return row;
+}
+
+bool sameValue(const QVariant& a, const QVariant& b)
+{
+    const bool nullA = !a.isValid() || a.isNull();
+    const bool nullB = !b.isValid() || b.isNull();
+    if (nullA || nullB) return nullA == nullB;
+    return a == b;
+}
+
+bool sameRow(const QVariantList& a, const QVariantList& b)
+{
+    if (a.size() != b.size()) return false;
+    for (int i = 0; i < a.size(); ++i)
+        if (!sameValue(a[i], b[i])) return false;
+    return true;
+}
+
 }  // namespace
 
 TTable::TTable(TDatabase* db, const QString& tableName, const QStringList& indexFields, QObject* parent)
@@ -55,6 +79,7 @@ void TTable::Close()
     m_keys.clear();
     m_cache.clear();
     m_pending.clear();
+    m_original.clear();
     m_modified = false;
     TDataSet::Close();
 }
@@ -129,12 +154,6 @@ void TTable::FetchPage(int recNo) const
     const int to = std::min(n, from + kPage);
     const QString select = QStringLiteral("select * from ") + m_tableName + QStringLiteral(" where ");
     const QList<TFieldDef>& fields = Fields();
-    auto readRow = [&](TCursor& c) {
-        QVariantList row;
-        row.reserve(fields.size());
-        for (int i = 0; i < c.columnCount(); ++i) row << c.value(i);
-        return row;
-    };
     if (m_keyWidth == 1) {
         QVariantList params;
         QHash<qint64, int> position;
@@ -149,14 +168,14 @@ void TTable::FetchPage(int recNo) const
         auto c = m_db->Engine().query(select + m_indexFields[0] + QStringLiteral(" in (") + marks + u')', params);
         while (c->next()) {
             const auto it = position.constFind(c->intValue(m_keyColumns[0]));
-            if (it != position.constEnd()) m_cache.insert(*it, readRow(*c));
+            if (it != position.constEnd()) m_cache.insert(*it, rowOf(*c));
         }
     } else {
         const QString where = joinKeys(m_indexFields, QStringLiteral(" and "), QStringLiteral("=?"));
         for (int r = from; r < to; ++r) {
             if (m_cache.contains(r)) continue;
             auto c = m_db->Engine().query(select + where, KeyAt(r));
-            if (c->next()) m_cache.insert(r, readRow(*c));
+            if (c->next()) m_cache.insert(r, rowOf(*c));
         }
     }
     // A row deleted behind the program's back reads as its key alone.
@@ -289,7 +308,12 @@ void TTable::Edit()
 {
     if (State() == TDataSetState::Edit || State() == TDataSetState::Insert) return;
     if (!Active() || m_recNo < 0) throw SqlError(QStringLiteral("Aucun enregistrement à modifier dans « %1 ».").arg(objectName()));
+    // The edit starts from the row as stored now, not as a grid read it
+    // earlier: Post checks the stored row against this one. A row gone
+    // meanwhile keeps what was last read, and Post refuses it.
+    if (auto stored = ReadStored(KeyAt(m_recNo))) m_cache.insert(m_recNo, *stored);
     m_pending = RowAt(m_recNo);
+    m_original = m_pending;
     m_pendingKey = KeyOf(m_pending);
     m_modified = false;
     SetState(TDataSetState::Edit);
@@ -346,11 +370,22 @@ QVariant TTable::Converted(const TFieldDef& field, const QVariant& value) const
     }
 }
 
+int TTable::ColumnIndex(const QString& field) const
+{
+    const int i = FieldIndex(field);
+    if (i < 0) throw SqlError(QStringLiteral("Champ « %1 » introuvable dans « %2 ».").arg(field, objectName()));
+    return i;
+}
+
+QVariant TTable::Coerced(const QString& field, const QVariant& value) const
+{
+    return Converted(Fields()[ColumnIndex(field)], value);
+}
+
 void TTable::SetValue(const QString& field, const QVariant& value)
 {
     RequireEditing("SetValue");
-    const int i = FieldIndex(field);
-    if (i < 0) throw SqlError(QStringLiteral("Champ « %1 » introuvable dans « %2 ».").arg(field, objectName()));
+    const int i = ColumnIndex(field);
     m_pending[i] = Converted(Fields()[i], value);
     m_modified = true;
     emit currentChanged();
@@ -373,24 +408,17 @@ void TTable::Post()
     RequireEditing("Post");
     if (m_db->IsReadOnly()) throw SqlError(QStringLiteral("La base de données est ouverte en lecture seule."));
     if (BeforePost) BeforePost(*this);
-    const QStringList names = [this] {
-        QStringList n;
-        for (const auto& f : Fields()) n << f.name;
-        return n;
-    }();
     const bool inserting = State() == TDataSetState::Insert;
     if (inserting) {
+        QStringList names;
+        for (const auto& f : Fields()) names << f.name;
         QString marks = QStringLiteral("?");
         for (int i = 1; i < names.size(); ++i) marks += QStringLiteral(",?");
         m_db->Engine().execute(QStringLiteral("insert into ") + m_tableName + QStringLiteral(" (") + names.join(u',') +
                                    QStringLiteral(") values (") + marks + u')',
                                m_pending);
     } else {
-        const QString sql = QStringLiteral("update ") + m_tableName + QStringLiteral(" set ") +
-                            joinKeys(names, QStringLiteral(","), QStringLiteral("=?")) + QStringLiteral(" where ") +
-                            joinKeys(m_indexFields, QStringLiteral(" and "), QStringLiteral("=?"));
-        if (m_db->Engine().execute(sql, m_pending + m_pendingKey) == 0)
-            throw SqlError(QStringLiteral("L'enregistrement n'existe plus dans la table %1.").arg(m_tableName));
+        InTransaction(m_db->Engine(), [this] { UpdateChanged(); });
     }
     // Keep the key list in order without reading it again.
     if (!inserting && m_recNo >= 0) {
@@ -407,6 +435,7 @@ void TTable::Post()
     }
     m_cache.clear();
     m_pending.clear();
+    m_original.clear();
     m_modified = false;
     Reposition(pos);
     m_eof = m_bof = RowCount() == 0;
@@ -416,11 +445,50 @@ void TTable::Post()
     if (AfterPost) AfterPost(*this);
 }
 
+std::optional<QVariantList> TTable::ReadStored(const QVariantList& key) const
+{
+    auto c = m_db->Engine().query(QStringLiteral("select * from ") + m_tableName + QStringLiteral(" where ") +
+                                      joinKeys(m_indexFields, QStringLiteral(" and "), QStringLiteral("=?")),
+                                  key);
+    if (!c->next()) return std::nullopt;
+    return rowOf(*c);
+}
+
+void TTable::UpdateChanged()
+{
+    // Run inside the transaction of the post, so that nothing can come
+    // between the check of the stored row and the update.
+    const std::optional<QVariantList> stored = ReadStored(m_pendingKey);
+    if (!stored)
+        throw SqlError(QStringLiteral("L'enregistrement a été supprimé par un autre programme depuis sa lecture "
+                                      "(table %1) : la modification n'est pas enregistrée.")
+                           .arg(m_tableName));
+    if (!sameRow(*stored, m_original))
+        throw SqlError(QStringLiteral("L'enregistrement a été modifié par un autre programme depuis sa lecture "
+                                      "(table %1) : la modification n'est pas enregistrée, pour ne pas effacer "
+                                      "la sienne.")
+                           .arg(m_tableName));
+    QStringList assignments;
+    QVariantList params;
+    for (int i = 0; i < m_pending.size(); ++i) {
+        if (sameValue(m_pending[i], m_original.value(i))) continue;
+        assignments << Fields()[i].name + QStringLiteral("=?");
+        params << m_pending[i];
+    }
+    if (assignments.isEmpty()) return;
+    const QString sql = QStringLiteral("update ") + m_tableName + QStringLiteral(" set ") +
+                        assignments.join(u',') + QStringLiteral(" where ") +
+                        joinKeys(m_indexFields, QStringLiteral(" and "), QStringLiteral("=?"));
+    if (m_db->Engine().execute(sql, params + m_pendingKey) == 0)
+        throw SqlError(QStringLiteral("L'enregistrement n'existe plus dans la table %1.").arg(m_tableName));
+}
+
 void TTable::Cancel()
 {
     if (State() != TDataSetState::Edit && State() != TDataSetState::Insert) return;
     const bool inserting = State() == TDataSetState::Insert;
     m_pending.clear();
+    m_original.clear();
     m_modified = false;
     if (inserting) Reposition(m_insertFrom);
     SetState(TDataSetState::Browse);

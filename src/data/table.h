@@ -6,12 +6,18 @@
 // demand, a page at a time, and kept in a small cache. Edits go through a
 // pending row: Append/Edit fill it, Post writes it, Cancel drops it. The record
 // rules are callbacks run at the moments the program relies on.
+//
+// Another program may change the dossier while a row is being edited. Edit
+// reads the stored row afresh and keeps it as read; Post writes only the
+// columns that differ from it, and refuses when the stored row no longer
+// equals what was read (or is gone), rather than overwrite that change.
 
 #include "data/dataset.h"
 
 #include <QHash>
 
 #include <functional>
+#include <optional>
 
 class TTable : public TDataSet {
     Q_OBJECT
@@ -41,8 +47,15 @@ public:
     bool FindKey(const QVariantList& values);
 
     void Append();
+    // Reads the current row again from the dossier and starts editing it.
     void Edit();
     void SetValue(const QString& field, const QVariant& value);
+    // The value SetValue would store for the column; throws SqlError, naming
+    // the column, when the column cannot hold it. Nothing is written.
+    QVariant Coerced(const QString& field, const QVariant& value) const;
+    // Inserts the new row, or updates the columns changed since Edit after
+    // checking, in the same transaction, that the stored row is still the
+    // one that was read. A refusal leaves the row pending.
     void Post();
     void Cancel();
     void Delete();
@@ -71,6 +84,9 @@ private:
     QVariant Converted(const TFieldDef& field, const QVariant& value) const;
     void MasterMoved();
     void RequireEditing(const char* what) const;
+    int ColumnIndex(const QString& field) const;
+    std::optional<QVariantList> ReadStored(const QVariantList& key) const;
+    void UpdateChanged();
 
     QString m_tableName;
     QStringList m_indexFields;
@@ -86,6 +102,7 @@ private:
     mutable QHash<int, QVariantList> m_cache;  // by position; cleared when the key list changes
 
     QVariantList m_pending;  // the row being edited or inserted
+    QVariantList m_original;  // the stored row as Edit read it
     QVariantList m_pendingKey;
     bool m_modified = false;
     int m_insertFrom = -1;  // row that was current when Append started

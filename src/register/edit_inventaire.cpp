@@ -47,6 +47,8 @@ bool EditInventaire(Tfdb& db, bool addMode, bool allArticles, QWidget* parent)
         db.SaveDataSet(t, false);
         throw;
     }
+    // "Accepter" posted the row while the window could still show a refusal;
+    // here an accepted row has nothing left pending, anything else is cancelled.
     const bool stored = db.SaveDataSet(t, result.accepted);
     // A read-only dossier leaves the row pending; the register is given back browsing.
     if (t.State() != TDataSetState::Browse) t.Cancel();

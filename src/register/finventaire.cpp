@@ -166,13 +166,16 @@ QWidget* TFInventaire::CreateFields()
     grid->setContentsMargins(0, 4, 0, 4);
     grid->setVerticalSpacing(5);
     int row = 0;
-    const auto label = [&](const char* text) { grid->addWidget(new QLabel(QString::fromUtf8(text), box), row, 0); };
-    const auto wide = [&](const char* text, QWidget* w, int spanAlign = 0) {
-        label(text);
-        grid->addWidget(w, row++, 1, 1, 2, spanAlign ? Qt::AlignLeft : Qt::Alignment());
+    // The captions are the form's: its refusals name the fields by them.
+    const auto label = [&](TField field) { grid->addWidget(new QLabel(TInventaireForm::Label(field), box), row, 0); };
+    const auto wide = [&](TField field, int widthChars, int spanAlign = 0) {
+        QLineEdit* edit = AddField(field, widthChars);
+        label(field);
+        grid->addWidget(edit, row++, 1, 1, 2, spanAlign ? Qt::AlignLeft : Qt::Alignment());
+        return edit;
     };
-    const auto codePair = [&](const char* text, TField field, TList list) {
-        label(text);
+    const auto codePair = [&](TField field, TList list) {
+        label(field);
         grid->addWidget(AddField(field, 5), row, 1);
         m_lists[size_t(list)] = codeList(box);
         m_addButtons[size_t(list)] = addButton(box);
@@ -184,14 +187,13 @@ QWidget* TFInventaire::CreateFields()
     };
 
     grid->addWidget(heading(QStringLiteral("1- Caractéristiques de l'Objet inventorié"), box), row++, 0, 1, 3);
-    ENumInv = AddField(TInventaireForm::NumInv, 10);
+    ENumInv = wide(TInventaireForm::NumInv, 10, 1);
     QFont bold = ENumInv->font();
     bold.setBold(true);
     ENumInv->setFont(bold);
     QPalette darkRed = ENumInv->palette();
     darkRed.setColor(QPalette::Text, QColor(128, 0, 0));
     ENumInv->setPalette(darkRed);
-    wide("N°Inventaire", ENumInv, 1);
 
     EDateEntree = AddField(TInventaireForm::DateEntree, 10);
     auto* date = new QHBoxLayout;
@@ -200,19 +202,19 @@ QWidget* TFInventaire::CreateFields()
     hint->setEnabled(false);
     date->addWidget(hint);
     date->addStretch(1);
-    label("Date d'entrée");
+    label(TInventaireForm::DateEntree);
     grid->addLayout(date, row++, 1, 1, 2);
 
-    codePair("Code article", TInventaireForm::CodeArt, TInventaireForm::ListArticle);
-    codePair("Provenance/Fournisseur", TInventaireForm::CodeProvenance, TInventaireForm::ListProvenance);
-    wide("Valeur de l'Objet", EValeur = AddField(TInventaireForm::Valeur, 18), 1);
-    wide("Date de sortie", EDateSortie = AddField(TInventaireForm::DateSortie, 10), 1);
-    wide("N°Serie", ENumSerie = AddField(TInventaireForm::NumSerie, 26), 1);
-    wide("Observation", EObs = AddField(TInventaireForm::Obs, 0));
+    codePair(TInventaireForm::CodeArt, TInventaireForm::ListArticle);
+    codePair(TInventaireForm::CodeProvenance, TInventaireForm::ListProvenance);
+    EValeur = wide(TInventaireForm::Valeur, 18, 1);
+    EDateSortie = wide(TInventaireForm::DateSortie, 10, 1);
+    ENumSerie = wide(TInventaireForm::NumSerie, 26, 1);
+    EObs = wide(TInventaireForm::Obs, 0);
 
     grid->addWidget(heading(QStringLiteral("2- Localisation et état actuel de l'objet inventorié."), box), row++, 0, 1, 3);
-    codePair("Affectation de l'objet", TInventaireForm::CodeAffectation, TInventaireForm::ListAffectation);
-    codePair("Etat de l'objet", TInventaireForm::CodeEtat, TInventaireForm::ListEtat);
+    codePair(TInventaireForm::CodeAffectation, TInventaireForm::ListAffectation);
+    codePair(TInventaireForm::CodeEtat, TInventaireForm::ListEtat);
 
     ECodeArt = Field(TInventaireForm::CodeArt);
     ECodeProvenance = Field(TInventaireForm::CodeProvenance);
@@ -407,9 +409,9 @@ void TFInventaire::AddClick(TList list)
 
 void TFInventaire::RangeChanged()
 {
-    const auto [first, last] = TInventaireForm::Range(ENumInv->text(), ENombre->text());
-    LDu->setText(QString::number(first));
-    LAu->setText(QString::number(last));
+    const TInventaireForm::TRange range = TInventaireForm::Range(ENumInv->text(), ENombre->text());
+    LDu->setText(QString::number(range.du));
+    LAu->setText(range.au ? QString::number(*range.au) : QString());
 }
 
 TInventaireForm::TTexts TFInventaire::Texts() const
@@ -457,13 +459,17 @@ void TFInventaire::BEffacerClick()
 
 void TFInventaire::BAccepterClick()
 {
-    // What the row cannot hold is said now, while the window still shows
-    // what was typed; the field at fault takes the focus.
-    if (const auto refusal = m_form.Store(Texts(), Nombre())) {
+    // The row is posted while the window is open: a refusal, of a field
+    // or of the dossier (another program changed the object meanwhile), is
+    // said while the window still shows what was typed, and the field at
+    // fault takes the focus. EditInventaire then finds nothing pending.
+    if (const auto refusal = m_form.Save(Texts(), Nombre())) {
         ShowMessage(QStringLiteral(" --- :") + refusal->message);
-        QLineEdit* field = refusal->nombre ? ENombre : Field(refusal->field);
-        field->setFocus();
-        field->selectAll();
+        QLineEdit* field = refusal->nombre ? ENombre : refusal->field ? Field(*refusal->field) : nullptr;
+        if (field) {
+            field->setFocus();
+            field->selectAll();
+        }
         return;
     }
     Accepted = true;

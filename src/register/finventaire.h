@@ -4,7 +4,8 @@
 // list's add button, the duplication group of a new object and the
 // movement history of an existing one. Its fields show the row that
 // db_inventaire holds in insert or edit state; "Accepter" writes what was
-// typed into that row, and EditInventaire posts or cancels it.
+// typed into that row and posts it, and EditInventaire cancels what was
+// not accepted.
 
 #include "register/inventaire_form.h"
 #include "reflists/list_entry.h"

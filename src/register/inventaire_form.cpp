@@ -14,6 +14,42 @@ const std::array<const char*, TInventaireForm::kFieldCount> kColumns = {
     "date_sortie", "num_serie", "obs", "code_affectation", "code_etat",
 };
 
+const std::array<const char*, TInventaireForm::kFieldCount> kLabels = {
+    "N°Inventaire", "Date d'entrée", "Code article", "Provenance/Fournisseur", "Valeur de l'Objet",
+    "Date de sortie", "N°Serie", "Observation", "Affectation de l'objet", "Etat de l'objet",
+};
+
+// Why the field's column cannot take the text, in the words of the window.
+QString refusalText(TFieldType type, const QString& label, const QString& text, const QString& engineMessage)
+{
+    switch (type) {
+    case TFieldType::Integer:
+        return QStringLiteral("« %1 » n'est pas un nombre entier : le champ « %2 » n'accepte que des chiffres.")
+            .arg(text, label);
+    case TFieldType::Float: {
+        if (text.contains(u',')) {
+            QString pointed = text;
+            pointed.replace(u',', u'.');
+            bool ok = false;
+            ParseMontant(pointed, &ok);
+            const QString hint = ok ? QStringLiteral(" : écrivez « %1 »").arg(pointed.trimmed()) : QString();
+            return QStringLiteral("« %1 » n'est pas un montant valide pour le champ « %2 » : le séparateur décimal "
+                                  "est le point « . », pas la virgule%3.")
+                .arg(text, label, hint);
+        }
+        return QStringLiteral("« %1 » n'est pas un montant valide pour le champ « %2 » : des chiffres, avec le "
+                              "point « . » comme séparateur décimal.")
+            .arg(text, label);
+    }
+    case TFieldType::Date:
+        return QStringLiteral("« %1 » n'est pas une date valide pour le champ « %2 » : une date du calendrier, "
+                              "écrite jj/mm/aaaa.")
+            .arg(text, label);
+    default:
+        return engineMessage;
+    }
+}
+
 // The text an edit field shows for a value: dates as typed, the value
 // without grouping as it is typed back, numbers in decimal.
 QString editText(TInventaireForm::TField field, const QVariant& value)
@@ -40,6 +76,8 @@ TInventaireForm::TInventaireForm(Tfdb& db) : m_db(db)
 }
 
 QString TInventaireForm::Column(TField field) { return QString::fromLatin1(kColumns[size_t(field)]); }
+
+QString TInventaireForm::Label(TField field) { return QString::fromUtf8(kLabels[size_t(field)]); }
 
 TInventaireForm::TField TInventaireForm::CodeFieldOf(TList list)
 {
@@ -77,20 +115,51 @@ int TInventaireForm::Nombre(const QString& text)
     return ok ? n : 1;
 }
 
-std::pair<qint64, qint64> TInventaireForm::Range(const QString& numInv, const QString& nombre)
+TInventaireForm::TRange TInventaireForm::Range(const QString& numInv, const QString& nombre)
 {
-    const qint64 first = CodeOfText(numInv);
-    return {first, first + std::max(Nombre(nombre), 1) - 1};
+    TRange range{CodeOfText(numInv), std::nullopt};
+    const int n = Nombre(nombre);
+    if (n >= 2 && range.du > 0) range.au = range.du + n - 1;
+    return range;
+}
+
+QString TInventaireForm::RowText(TField field) const
+{
+    try {
+        return editText(field, m_db.db_inventaire.Value(Column(field)));
+    } catch (const SqlError&) {
+        return QString();
+    }
+}
+
+std::optional<TInventaireForm::TRefusal> TInventaireForm::CheckText(TField field, const QString& text) const
+{
+    const TTable& t = m_db.db_inventaire;
+    try {
+        t.Coerced(Column(field), text);
+    } catch (const SqlError& e) {
+        const int i = t.FieldIndex(Column(field));
+        const TFieldType type = i < 0 ? TFieldType::Unknown : t.Fields()[i].type;
+        return TRefusal{field, refusalText(type, Label(field), text, e.message())};
+    }
+    // The column's width is the dossier's limit; said here rather than by the post.
+    if (const int width = MaxLength(field); width > 0 && text.size() > width)
+        return TRefusal{field, QStringLiteral("Le champ « %1 » tient au plus %2 caractères ; le texte tapé en a %3.")
+                                   .arg(Label(field))
+                                   .arg(width)
+                                   .arg(text.size())};
+    return std::nullopt;
 }
 
 std::optional<TInventaireForm::TRefusal> TInventaireForm::CheckNumber(const QString& text) const
 {
     bool ok = false;
     const qint64 n = text.trimmed().toLongLong(&ok);
-    // A text that is no integer at all is refused by the row itself, with its own message.
+    // A text that is no integer at all was refused by CheckText already.
     if (!ok) return std::nullopt;
     if (n < 1 || n > std::numeric_limits<int>::max())
-        return TRefusal{NumInv, QStringLiteral("Le n°inventaire doit être un nombre entier de 1 à %1.")
+        return TRefusal{NumInv, QStringLiteral("Le champ « %1 » attend un nombre entier de 1 à %2.")
+                                    .arg(Label(NumInv))
                                     .arg(std::numeric_limits<int>::max())};
     if (n == m_ownNumber) return std::nullopt;
     auto q = m_db.GetQuery(QStringLiteral("select count(*) as nbr from inventaire where num_inv=") + QString::number(n));
@@ -117,17 +186,37 @@ std::optional<TInventaireForm::TRefusal> TInventaireForm::Store(const TTexts& te
 {
     // Said now, while the user still sees what was typed: the save would refuse without a word.
     if (m_db.Database1.IsReadOnly())
-        return TRefusal{NumInv, QStringLiteral("La base de données est ouverte en lecture seule.")};
+        return TRefusal{std::nullopt, QStringLiteral("La base de données est ouverte en lecture seule.")};
+    // Compared with the row as it is now, not as it was at opening: what
+    // an earlier attempt wrote must be written over when the text changed back.
+    std::array<bool, kFieldCount> changed{};
+    for (int f = 0; f < kFieldCount; ++f) {
+        const TField field = TField(f);
+        changed[size_t(f)] = texts[size_t(f)] != RowText(field);
+        if (!changed[size_t(f)]) continue;
+        if (auto refusal = CheckText(field, texts[size_t(f)])) return refusal;
+    }
     if (auto refusal = CheckNumber(texts[NumInv])) return refusal;
     if (auto refusal = CheckCopies(texts[NumInv], nombre)) return refusal;
     TTable& t = m_db.db_inventaire;
     for (int f = 0; f < kFieldCount; ++f) {
-        if (texts[size_t(f)] == m_loaded[size_t(f)]) continue;
+        if (!changed[size_t(f)]) continue;
         try {
             t.SetValue(Column(TField(f)), texts[size_t(f)]);
         } catch (const SqlError& e) {
             return TRefusal{TField(f), e.message()};
         }
+    }
+    return std::nullopt;
+}
+
+std::optional<TInventaireForm::TRefusal> TInventaireForm::Save(const TTexts& texts, int nombre)
+{
+    if (auto refusal = Store(texts, nombre)) return refusal;
+    try {
+        m_db.db_inventaire.Post();
+    } catch (const SqlError& e) {
+        return TRefusal{std::nullopt, e.message()};
     }
     return std::nullopt;
 }

@@ -40,6 +40,8 @@ public:
     explicit TInventaireForm(Tfdb& db);
 
     static QString Column(TField field);
+    // The caption of the field's label in the window, by which refusals name it.
+    static QString Label(TField field);
     static TField CodeFieldOf(TList list);
 
     // The texts the fields show for the row, as they were when the editor opened.
@@ -59,26 +61,39 @@ public:
 
     // "Nombre de fois" as a number of objects; 1 when it is not a number.
     static int Nombre(const QString& text);
-    // The numbers the objects will take: the inventory number, and that
-    // number plus the count minus 1 (a count below 2 stores one object).
-    // The number reads as 0 when it is not one.
-    static std::pair<qint64, qint64> Range(const QString& numInv, const QString& nombre);
+    // The numbers the objects will take ("DU" and "AU"): the inventory
+    // number (0 when it is not one), and the last copy's number, the
+    // inventory number plus the count minus 1. There is no last copy when
+    // the count is below 2 (one object is stored) or the number is not
+    // above 0 (nothing can be copied).
+    struct TRange {
+        qint64 du = 0;
+        std::optional<qint64> au;
+        friend bool operator==(const TRange&, const TRange&) = default;
+    };
+    static TRange Range(const QString& numInv, const QString& nombre);
 
     struct TRefusal {
-        TField field;
+        std::optional<TField> field;  // none when no field is at fault (the row as a whole)
         QString message;
-        bool nombre = false;  // "Nombre de fois" is at fault rather than the field
+        bool nombre = false;  // "Nombre de fois" is at fault rather than a field
     };
-    // Writes each field whose text changed since opening into the pending
-    // row. Refuses, with the reason, a dossier opened read-only, a number
-    // that is not above 0 or that another object holds, copies (nombre
-    // above 1) that would land on a number already used, and any text its
-    // column cannot take (a date that is no date, a value that is no
-    // number); fields before the refused one may already be written, and
-    // the row stays pending.
+    // Writes into the pending row each field whose text differs from what
+    // the row holds now. Every text is checked first and nothing is written
+    // unless all pass, so the row always holds either its former values or
+    // exactly the texts shown. Refuses, with the reason, a dossier opened
+    // read-only, any text its column cannot take (naming the field by its
+    // label), a number that is not above 0 or that another object holds,
+    // and copies (nombre above 1) that would land on a number already used.
     std::optional<TRefusal> Store(const TTexts& texts, int nombre = 1);
+    // Store, then post the row. A post the dossier refuses (the object was
+    // changed or deleted by another program since it was read, ...) leaves
+    // the row pending with what was typed, and says why.
+    std::optional<TRefusal> Save(const TTexts& texts, int nombre = 1);
 
 private:
+    QString RowText(TField field) const;
+    std::optional<TRefusal> CheckText(TField field, const QString& text) const;
     std::optional<TRefusal> CheckNumber(const QString& text) const;
     std::optional<TRefusal> CheckCopies(const QString& numInv, int nombre) const;
 

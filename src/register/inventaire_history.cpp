@@ -98,12 +98,14 @@ void TInventaireHistory::WriteMovement(int num_inv)
 {
     if (!m_db.HistoriqueEnabled || num_inv <= 0 || !m_reference.Known()) return;
     const TCodePair now = StoredPair(m_db, num_inv);
+    // An object that cannot be read back under that number has no position to record.
+    if (!now.Known()) return;
     if (now != m_reference) {
         InsertOrUpdate(num_inv, now);
     } else if (now != m_opened) {
-        // Moved back to where it stood before today's first change: the
-        // day's row must not keep claiming the move this change undid.
-        UpdateDay(num_inv, now);
+        // Back where it stood before today's first change: over the day the
+        // object did not move, and a row from a position to itself would say it did.
+        DeleteDay(num_inv);
     }
 }
 
@@ -121,17 +123,29 @@ void TInventaireHistory::InsertOrUpdate(int num_inv, const TCodePair& now)
     }
 }
 
-void TInventaireHistory::UpdateDay(int num_inv, const TCodePair& now)
+QString TInventaireHistory::DayCondition(int num_inv) const
 {
     const QDate today = Today();
+    return QStringLiteral(" where num_inv=") + QString::number(num_inv) + QStringLiteral(" and year(date_mvt)=") +
+           QString::number(today.year()) + QStringLiteral(" and month(date_mvt)=") + QString::number(today.month()) +
+           QStringLiteral(" and day(date_mvt)=") + QString::number(today.day());
+}
+
+void TInventaireHistory::DeleteDay(int num_inv)
+{
+    try {
+        m_db.Database1.Execute(QStringLiteral("delete from inventaire_hist") + DayCondition(num_inv));
+    } catch (const SqlError&) {
+    }
+}
+
+void TInventaireHistory::UpdateDay(int num_inv, const TCodePair& now)
+{
     const QString sql = QStringLiteral(" update inventaire_hist set  code_affectation=") +
                         QString::number(m_reference.affectation) + QStringLiteral(" ,code_etat=") +
                         QString::number(m_reference.etat) + QStringLiteral(" ,code_affectation_new=") +
                         QString::number(now.affectation) + QStringLiteral(" ,code_etat_new=") +
-                        QString::number(now.etat) + QStringLiteral(" where num_inv=") + QString::number(num_inv) +
-                        QStringLiteral(" and year(date_mvt)=") + QString::number(today.year()) +
-                        QStringLiteral(" and month(date_mvt)=") + QString::number(today.month()) +
-                        QStringLiteral(" and day(date_mvt)=") + QString::number(today.day());
+                        QString::number(now.etat) + DayCondition(num_inv);
     try {
         m_db.Database1.Execute(sql);
     } catch (const SqlError&) {

@@ -9,7 +9,7 @@
 // when the editor opened, or, when the object already has a row dated today,
 // that row's "before" pair. So the day's row always goes from where the
 // object stood before the day's first change to where it stands after the
-// last one.
+// last one, and a day that ends where it started keeps no row.
 
 #include <QDate>
 #include <QList>
@@ -58,9 +58,10 @@ public:
 
     // Run once the object was stored under num_inv: writes the day's row
     // when its assignment or state now differs from the reference pair, or
-    // rewrites the day's row when this change brought the object back to the
-    // reference pair. Nothing while either reference code is 0 or the
-    // dossier's movement-history option is off.
+    // deletes the day's row when this change brought the object back to the
+    // reference pair. Nothing while either reference code is 0, when the
+    // object cannot be read back, or when the dossier's movement-history
+    // option is off.
     void WriteMovement(int num_inv);
 
     // The stored object's assignment and state, each 0 when it cannot be read.
@@ -71,6 +72,8 @@ public:
 private:
     void InsertOrUpdate(int num_inv, const TCodePair& now);
     void UpdateDay(int num_inv, const TCodePair& now);
+    void DeleteDay(int num_inv);
+    QString DayCondition(int num_inv) const;
     QString Label(bool affectation, int code) const;
 
     Tfdb& m_db;

@@ -295,3 +295,63 @@ TEST(QueryDataSet, GivesColumnNamesDeclaredSizesAndRows)
         EXPECT_TRUE(e.message().contains("no_such_table"));
     }
 }
+
+TEST(TableDataSet, PostWritesOnlyTheChangedColumnsAndRefusesARowChangedSinceItWasRead)
+{
+    // Another program (a second connection on the file) acts between Edit and Post.
+    struct {
+        const char* name;
+        const char* other;
+        const char* refusal;  // part of the message; empty when the post goes through
+        const char* row3;     // valeur|obs|code_etat of object 3 afterwards
+    } cases[] = {
+        {"another column of the row", "update inventaire set valeur=777 where num_inv=3", "modifié par un autre programme",
+         "777|S3|1"},
+        {"the edited column itself", "update inventaire set num_serie='AUTRE' where num_inv=3",
+         "modifié par un autre programme", "100|AUTRE|1"},
+        {"the row deleted", "delete from inventaire where num_inv=3", "supprimé par un autre programme", ""},
+        {"another row", "update inventaire set valeur=777 where num_inv=5", "", "100|NEW|4"},
+        {"the row written with its own values", "update inventaire set valeur=valeur where num_inv=3", "", "100|NEW|4"},
+    };
+    for (const auto& c : cases) {
+        TOpenDossier d(kObjects);
+        TTable& inv = d.db.db_inventaire;
+        ASSERT_TRUE(inv.FindKey({3}));
+        inv.Edit();
+        d.file.native(QString::fromUtf8(c.other));
+        inv.SetValue("num_serie", "NEW");
+        inv.SetValue("code_etat", 4);
+        inv.SetValue("valeur", 100.0);  // set to what it holds: not a change to write
+        const QString refusal = QString::fromUtf8(c.refusal);
+        try {
+            inv.Post();
+            EXPECT_TRUE(refusal.isEmpty()) << c.name;
+            EXPECT_EQ(inv.State(), TDataSetState::Browse);
+        } catch (const SqlError& e) {
+            EXPECT_TRUE(!refusal.isEmpty() && e.message().contains(refusal)) << c.name << ": " << e.what();
+            EXPECT_EQ(inv.State(), TDataSetState::Edit) << c.name;
+            EXPECT_EQ(inv.AsString("num_serie"), "NEW") << c.name;
+            inv.Cancel();
+        }
+        auto row = d.db.Database1.Engine().query("select valeur,num_serie,code_etat from inventaire where num_inv=3");
+        const QString stored = row->next() ? row->value(0).toString() + '|' + row->value(1).toString() + '|' +
+                                                 row->value(2).toString()
+                                           : QString();
+        EXPECT_EQ(stored, QString::fromUtf8(c.row3)) << c.name;
+        EXPECT_FALSE(d.db.Database1.Engine().inTransaction()) << c.name;
+    }
+}
+
+TEST(TableDataSet, EditStartsFromTheRowAsStoredNowSoAnEarlierChangeIsKept)
+{
+    TOpenDossier d(kObjects);
+    TTable& inv = d.db.db_inventaire;
+    ASSERT_TRUE(inv.FindKey({3}));
+    EXPECT_DOUBLE_EQ(inv.Value("valeur").toDouble(), 100.0);  // read for a grid
+    d.file.native("update inventaire set valeur=777 where num_inv=3");
+    inv.Edit();
+    EXPECT_DOUBLE_EQ(inv.Value("valeur").toDouble(), 777.0);
+    inv.SetValue("obs", "VU");
+    inv.Post();
+    EXPECT_EQ(d.scalar("select count(*) from inventaire where num_inv=3 and valeur=777 and obs='VU'"), 1);
+}

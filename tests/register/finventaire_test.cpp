@@ -117,7 +117,7 @@ TEST_F(InventaireWindowTest, ANewObjectShowsItsDefaultsWithEachListOnItsCode)
     EXPECT_FALSE(w->GBHistorique->isVisible());
     EXPECT_EQ(w->ENombre->text(), "1");
     EXPECT_EQ(w->LDu->text(), "102");
-    EXPECT_EQ(w->LAu->text(), "102");
+    EXPECT_EQ(w->LAu->text(), "");
     // The add operations are not wired: their buttons stay disabled.
     for (QToolButton* b : {w->BAddArticle, w->BAddProvenance, w->BAddAffectation, w->BAddEtat}) EXPECT_FALSE(b->isEnabled());
 }
@@ -174,6 +174,21 @@ TEST_F(InventaireWindowTest, EnterAndArrowsWalkTheFieldsInTheirOrder)
     type(w->ENombre, "5");
     EXPECT_EQ(w->LDu->text(), "120");
     EXPECT_EQ(w->LAu->text(), "124");
+}
+
+TEST_F(InventaireWindowTest, TheRangeShowsALastNumberOnlyForCopies)
+{
+    open();
+    struct {
+        const char *num, *nombre, *du, *au;
+    } cases[] = {{"120", "5", "120", "124"}, {"120", "2", "120", "121"}, {"120", "1", "120", ""},
+                 {"120", "", "120", ""},     {"120", "0", "120", ""},    {"", "3", "0", ""}};
+    for (const auto& c : cases) {
+        type(w->ENumInv, c.num);
+        type(w->ENombre, c.nombre);
+        EXPECT_EQ(w->LDu->text(), c.du) << c.num << " x " << c.nombre;
+        EXPECT_EQ(w->LAu->text(), c.au) << c.num << " x " << c.nombre;
+    }
 }
 
 TEST_F(InventaireWindowTest, AnAddButtonSelectsTheItemItCreated)
@@ -275,8 +290,18 @@ TEST_F(InventaireEditorTest, BadFieldsAreRefusedWhileTheWindowKeepsWhatWasTyped)
         EXPECT_EQ(w->EObs->text(), "GARDE CECI");
         w->BAccepter->click();
     });
-    for (const QString& r : refusals) EXPECT_TRUE(r.startsWith(" --- :")) << r.toStdString();
+    for (const QString& r : refusals) {
+        EXPECT_TRUE(r.startsWith(" --- :")) << r.toStdString();
+        // The fields are named as the window labels them, never by their columns.
+        EXPECT_FALSE(r.contains("champ date") || r.contains("valeur ") || r.contains("num_inv") ||
+                     r.contains("date_sortie"))
+            << r.toStdString();
+    }
     EXPECT_TRUE(refusals[0].contains("32/13/2020"));
+    EXPECT_TRUE(refusals[0].contains("« Date d'entrée »"));
+    EXPECT_TRUE(refusals[2].contains("« Date de sortie »"));
+    EXPECT_TRUE(refusals[3].contains("« Valeur de l'Objet »"));
+    EXPECT_TRUE(refusals[3].contains("le séparateur décimal est le point « . »"));
     EXPECT_TRUE(refusals[5].contains("100"));
     EXPECT_TRUE(stored);
     EXPECT_EQ(objectRow(d, 150), "1|10|2020-02-01|NULL|1|12.5|1||GARDE CECI|1");
@@ -411,4 +436,68 @@ TEST_F(InventaireEditorTest, AnObjectOutsideTheTreesSelectionStillOffersItsOwnAr
     });
     EXPECT_TRUE(stored);
     EXPECT_EQ(d.scalar("select count(*) from inventaire where num_inv=101 and obs='DEPLACE' and code_art=2"), 1);
+}
+
+TEST_F(InventaireEditorTest, WhatIsStoredIsWhatTheWindowShowsAfterARefusal)
+{
+    // Each case changes two fields, is refused for the second, then types
+    // the first back and corrects the second.
+    struct {
+        const char* name;
+        QLineEdit* TFInventaire::*changed;
+        const char *changedTo, *changedBack;
+        QLineEdit* TFInventaire::*refused;
+        const char *bad, *good;
+    } cases[] = {
+        {"value", &TFInventaire::EValeur, "999", "250.00", &TFInventaire::EDateSortie, "31/02/2021", ""},
+        {"number", &TFInventaire::ENumInv, "150", "100", &TFInventaire::EDateSortie, "31/02/2021", ""},
+        {"assignment", &TFInventaire::ECodeAffectation, "5", "2", &TFInventaire::EValeur, "12,5", "250.00"},
+    };
+    const QString before = objectRow(d, 100);
+    for (const auto& c : cases) {
+        EXPECT_TRUE(modify(100, [&](TFInventaire* w) {
+            type(w->*c.changed, c.changedTo);
+            type(w->*c.refused, c.bad);
+            w->BAccepter->click();
+            ASSERT_TRUE(w->isVisible()) << c.name;
+            type(w->*c.changed, c.changedBack);
+            type(w->*c.refused, c.good);
+            w->BAccepter->click();
+        })) << c.name;
+        EXPECT_EQ(objectRow(d, 100), before) << c.name;
+        EXPECT_EQ(objectRow(d, 150), "") << c.name;
+        EXPECT_EQ(objectCount(d), 2) << c.name;
+        EXPECT_TRUE(historyRows(d, 100).isEmpty()) << c.name;
+    }
+}
+
+TEST_F(InventaireEditorTest, AnotherProgramsChangeIsNeitherOverwrittenNorLost)
+{
+    // Changed while the window is open: the post is refused, the window
+    // stays open with what was typed, and cancelling leaves the other change.
+    const bool stored = modify(100, [this](TFInventaire* w) {
+        d.file.native("update inventaire set valeur=777 where num_inv=100");
+        type(w->EObs, "porte cassee");
+        const int before = int(d.rec->messages.size());
+        w->BAccepter->click();
+        EXPECT_TRUE(w->isVisible());
+        ASSERT_EQ(d.rec->messages.size(), before + 1);
+        EXPECT_TRUE(d.rec->messages.last().text.startsWith(" --- :L'enregistrement a été modifié par un autre programme"))
+            << d.rec->messages.last().text.toStdString();
+        EXPECT_EQ(w->EObs->text(), "PORTE CASSEE");
+        EXPECT_EQ(w->EValeur->text(), "250.00");
+        w->BAnnuler->click();
+    });
+    EXPECT_FALSE(stored);
+    EXPECT_EQ(objectRow(d, 100), "1|10|2020-03-01|NULL|1|777|2|SN-100||1");
+
+    // Changed before the window opened, after the register had read the
+    // row: the window shows the stored value and the edit keeps it.
+    d.file.native("update inventaire set valeur=888 where num_inv=100");
+    EXPECT_TRUE(modify(100, [](TFInventaire* w) {
+        EXPECT_EQ(w->EValeur->text(), "888.00");
+        type(w->EObs, "vu");
+        w->BAccepter->click();
+    }));
+    EXPECT_EQ(objectRow(d, 100), "1|10|2020-03-01|NULL|1|888|2|SN-100|VU|1");
 }

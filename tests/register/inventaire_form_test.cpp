@@ -62,13 +62,16 @@ TEST(InventaireForm, CodesCountsAndRangeReadAsNumbers)
         EXPECT_EQ(F::CodeOfText(c.text), c.code) << c.text;
         EXPECT_EQ(F::Nombre(c.text), c.nombre) << c.text;
     }
+    // "AU" names the last copy: there is none below a count of 2, nor for a number that is no number.
+    const std::optional<qint64> none;
     struct {
         const char *num, *nombre;
-        qint64 first, last;
-    } ranges[] = {{"120", "5", 120, 124}, {"120", "1", 120, 120}, {"120", "", 120, 120},
-                  {"120", "0", 120, 120}, {"", "5", 0, 4},        {"2147483647", "3", 2147483647, 2147483649}};
+        F::TRange range;
+    } ranges[] = {{"120", "5", {120, 124}},  {"120", "2", {120, 121}}, {"120", "1", {120, none}},
+                  {"120", "", {120, none}},  {"120", "0", {120, none}}, {"120", "-3", {120, none}},
+                  {"120", "X", {120, none}}, {"", "5", {0, none}},      {"2147483647", "3", {2147483647, 2147483649}}};
     for (const auto& r : ranges)
-        EXPECT_EQ(F::Range(r.num, r.nombre), std::make_pair(r.first, r.last)) << r.num << " " << r.nombre;
+        EXPECT_TRUE(F::Range(r.num, r.nombre) == r.range) << r.num << " " << r.nombre;
 }
 
 class InventaireFormStoreTest : public ::testing::Test {
@@ -165,4 +168,128 @@ TEST_F(InventaireFormStoreTest, ANewObjectMayTakeAFreeNumberButNotItsNeighbours)
     EXPECT_FALSE(form.Store(texts, 10).has_value());
     t.Post();
     EXPECT_FALSE(objectRow(d, 90).isEmpty());
+}
+
+TEST_F(InventaireFormStoreTest, RefusalsNameTheFieldByItsLabelInTheWindow)
+{
+    struct {
+        F::TField field;
+        const char* text;
+        const char* says;  // besides the field's label and the text typed
+    } cases[] = {
+        {F::DateEntree, "31/02/2021", "jj/mm/aaaa"},
+        {F::DateSortie, "HIER", "jj/mm/aaaa"},
+        {F::Valeur, "12,50", "le séparateur décimal est le point « . », pas la virgule : écrivez « 12.50 »"},
+        {F::Valeur, "1,2,3", "le séparateur décimal est le point « . », pas la virgule."},
+        {F::Valeur, "DIX", "le point « . » comme séparateur décimal"},
+        {F::NumInv, "12A", "nombre entier"},
+        {F::CodeEtat, "X1", "nombre entier"},
+        {F::Obs, "", "au plus 50 caractères"},
+    };
+    for (const auto& c : cases) {
+        F form(d.db);
+        F::TTexts texts = form.Loaded();
+        texts[c.field] = c.field == F::Obs ? QString(51, u'X') : QString::fromUtf8(c.text);
+        const auto refusal = form.Store(texts);
+        ASSERT_TRUE(refusal.has_value()) << c.text;
+        const QString& m = refusal->message;
+        EXPECT_EQ(refusal->field, c.field) << c.text;
+        EXPECT_TRUE(m.contains(u"« " + F::Label(c.field) + u" »")) << m.toStdString();
+        EXPECT_TRUE(m.contains(QString::fromUtf8(c.text))) << m.toStdString();
+        EXPECT_TRUE(m.contains(QString::fromUtf8(c.says))) << m.toStdString();
+        // The dossier's column names mean nothing to the user.
+        EXPECT_FALSE(m.contains(F::Column(c.field))) << m.toStdString();
+    }
+    EXPECT_EQ(F::Label(F::DateEntree), "Date d'entrée");
+    EXPECT_EQ(F::Label(F::Valeur), "Valeur de l'Objet");
+}
+
+TEST_F(InventaireFormStoreTest, AfterARefusalTheRowHoldsExactlyTheTextsShown)
+{
+    // A first attempt is refused for one field while others were changed;
+    // the second shows the texts given, which must be what is stored.
+    struct TAttempt {
+        std::vector<std::pair<F::TField, const char*>> typed;
+    };
+    struct {
+        const char* name;
+        TAttempt refused, accepted;
+        const char* row100;  // object 100 afterwards; empty when it no longer exists
+        int otherNumber;     // a number that must hold no object afterwards, 0 for none
+    } cases[] = {
+        {"value typed back after a refused exit date",
+         {{{F::Valeur, "999"}, {F::DateSortie, "31/02/2021"}}},
+         {{{F::Valeur, "10.01"}, {F::DateSortie, ""}}},
+         "1|10|2020-03-01|NULL|1|10.005|2|SN||1",
+         0},
+        {"number typed back after a refused entry date",
+         {{{F::NumInv, "150"}, {F::DateEntree, "ABC"}}},
+         {{{F::NumInv, "100"}, {F::DateEntree, "01/03/2020"}}},
+         "1|10|2020-03-01|NULL|1|10.005|2|SN||1",
+         150},
+        {"a number in use refused after other fields were typed",
+         {{{F::CodeEtat, "5"}, {F::Obs, "X"}, {F::NumInv, "101"}}},
+         {{{F::CodeEtat, "1"}, {F::Obs, ""}, {F::NumInv, "100"}}},
+         "1|10|2020-03-01|NULL|1|10.005|2|SN||1",
+         0},
+        {"a field corrected, another typed back",
+         {{{F::Obs, "PORTE"}, {F::Valeur, "12,5"}}},
+         {{{F::Obs, ""}, {F::Valeur, "12.5"}}},
+         "1|10|2020-03-01|NULL|1|12.5|2|SN||1",
+         0},
+    };
+    for (const auto& c : cases) {
+        TOpenDossier fresh{QStringLiteral(
+            "INSERT INTO inventaire VALUES (100, 1, 10, '2020-03-01', NULL, 1, 10.005, 2, 'SN', '', 1);"
+            "INSERT INTO inventaire VALUES (101, 2, 10, '2020-03-02', NULL, 1, 20, 2, '', '', 1);")};
+        TTable& row = fresh.db.db_inventaire;
+        ASSERT_TRUE(row.FindKey({100}));
+        row.Edit();
+        F form(fresh.db);
+        F::TTexts texts = form.Loaded();
+        for (const auto& [field, text] : c.refused.typed) texts[field] = QString::fromUtf8(text);
+        ASSERT_TRUE(form.Store(texts).has_value()) << c.name;
+        // A refused attempt leaves the row as it was.
+        EXPECT_DOUBLE_EQ(row.Value("valeur").toDouble(), 10.005) << c.name;
+        EXPECT_EQ(row.AsInteger("num_inv"), 100) << c.name;
+        for (const auto& [field, text] : c.accepted.typed) texts[field] = QString::fromUtf8(text);
+        ASSERT_FALSE(form.Save(texts).has_value()) << c.name;
+        EXPECT_EQ(row.State(), TDataSetState::Browse) << c.name;
+        EXPECT_EQ(objectRow(fresh, 100), c.row100) << c.name;
+        if (c.otherNumber) {
+            EXPECT_EQ(objectRow(fresh, c.otherNumber), "") << c.name;
+        }
+    }
+}
+
+TEST_F(InventaireFormStoreTest, SaveRefusesWhenAnotherProgramChangedTheObjectAndKeepsWhatWasTyped)
+{
+    struct {
+        const char* name;
+        const char* other;  // what the other program runs while the editor is open
+        const char* says;
+        const char* row100;
+    } cases[] = {
+        {"value changed", "update inventaire set valeur=777 where num_inv=100", "modifié par un autre programme",
+         "1|10|2020-03-01|NULL|1|777|2|SN||1"},
+        {"object deleted", "delete from inventaire where num_inv=100", "supprimé par un autre programme", ""},
+    };
+    for (const auto& c : cases) {
+        TOpenDossier fresh{QStringLiteral(
+            "INSERT INTO inventaire VALUES (100, 1, 10, '2020-03-01', NULL, 1, 10.005, 2, 'SN', '', 1);")};
+        TTable& row = fresh.db.db_inventaire;
+        ASSERT_TRUE(row.FindKey({100}));
+        row.Edit();
+        F form(fresh.db);
+        fresh.file.native(QString::fromUtf8(c.other));
+        F::TTexts texts = form.Loaded();
+        texts[F::Obs] = "CASSE";
+        const auto refusal = form.Save(texts);
+        ASSERT_TRUE(refusal.has_value()) << c.name;
+        EXPECT_FALSE(refusal->field.has_value()) << c.name;
+        EXPECT_TRUE(refusal->message.contains(QString::fromUtf8(c.says))) << refusal->message.toStdString();
+        EXPECT_EQ(row.State(), TDataSetState::Edit) << c.name;
+        EXPECT_EQ(row.AsString("obs"), "CASSE") << c.name;
+        EXPECT_EQ(objectRow(fresh, 100), c.row100) << c.name;
+    }
 }

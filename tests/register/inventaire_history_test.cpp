@@ -55,8 +55,12 @@ TEST(MovementRow, IsWrittenOncePerDayFromTheDaysFirstPositionToItsLast)
     const TCase cases[] = {
         {"assignment 2 to 5", {{5, 1}}, {"14/05/2024:2,1,5,1"}},
         {"then to 7 the same day", {{5, 1}, {7, 1}}, {"14/05/2024:2,1,7,1"}},
-        // Back where it stood in the morning: the row no longer claims a move to 7.
-        {"then back to 2 the same day", {{5, 1}, {7, 1}, {2, 1}}, {"14/05/2024:2,1,2,1"}},
+        // Back where it stood in the morning: over the day it did not move.
+        {"then back to 2 the same day", {{5, 1}, {7, 1}, {2, 1}}, {}},
+        {"back by way of the state", {{2, 4}, {2, 1}}, {}},
+        {"back, then away again the same day", {{5, 1}, {2, 1}, {7, 1}}, {"14/05/2024:2,1,7,1"}},
+        {"back to the second day's start keeps the first day", {{5, 1}, {7, 1, 1}, {5, 1, 1}}, {"14/05/2024:2,1,5,1"}},
+        {"back in assignment but not in state", {{5, 1}, {2, 3}}, {"14/05/2024:2,1,2,3"}},
         {"state only", {{2, 4}}, {"14/05/2024:2,1,2,4"}},
         {"value only", {{2, 1, 0, false, 999}}, {}},
         {"a new day starts a new row", {{5, 1}, {7, 1, 1}}, {"14/05/2024:2,1,5,1", "15/05/2024:5,1,7,1"}},
@@ -80,6 +84,17 @@ TEST(MovementRow, TheHistoryOfAnotherObjectIsLeftAlone)
     editObject(d, {7, 1});
     EXPECT_EQ(historyRows(d, 101), QStringList{"14/05/2024:1,1,3,1"});
     EXPECT_EQ(historyRows(d, 100), QStringList{"14/05/2024:2,1,7,1"});
+}
+
+TEST(MovementRow, NothingIsWrittenForAnObjectThatCannotBeReadBack)
+{
+    // The editor stored the object under another number than the one it was told.
+    TOpenDossier d(kObject100);
+    TInventaireHistory history(d.db);
+    history.Today = [] { return kDay; };
+    history.Begin({2, 1});
+    history.WriteMovement(555);
+    EXPECT_EQ(d.scalar("select count(*) from inventaire_hist"), 0);
 }
 
 class HistoriquesTest : public ::testing::Test {

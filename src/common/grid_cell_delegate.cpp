@@ -44,10 +44,17 @@ void TGridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setPen(text);
     painter->setFont(opt.font);
     painter->setLayoutDirection(opt.direction);
-    const QRect area = cell.adjusted(2, 2, -2, 0);
+    const QRect area = TextArea(opt.rect);
     const QString shown = QFontMetrics(opt.font).elidedText(opt.text, Qt::ElideRight, area.width());
-    painter->drawText(area, int(opt.displayAlignment & ~Qt::AlignVertical_Mask) | Qt::AlignTop, shown);
+    painter->drawText(area, int(opt.displayAlignment & ~Qt::AlignVertical_Mask) | Qt::AlignVCenter, shown);
     painter->restore();
+}
+
+QRect TGridCellDelegate::TextArea(const QRect& cellRect)
+{
+    // The same room on both sides, so that right-aligned (Arabic) texts keep off the frame as left-aligned ones do.
+    constexpr int kInset = 4;
+    return cellRect.adjusted(kInset - 1, 0, 1 - kInset, 0);
 }
 
 void ConfigureGrid(QTableView* grid)

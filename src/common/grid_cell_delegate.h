@@ -1,7 +1,8 @@
 #pragma once
 // The cell drawing shared by the register grid, the article list and the
 // history grid: each cell, enlarged by one pixel, filled blue for the current
-// row and white otherwise, framed light blue, its text two pixels in; the key
+// row and white otherwise, framed light blue, its text a few pixels in from
+// both sides and centred vertically; the key
 // column in bold, Arabic texts from the right; in the history grid a changed
 // assignment or state ("-->") in red.
 
@@ -21,6 +22,8 @@ public:
     void SetArrowsInRed(bool on) { m_arrowsInRed = on; }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Where a cell's text is written, centred vertically: a few pixels in from both side borders.
+    static QRect TextArea(const QRect& cellRect);
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -51,6 +52,18 @@ void SelectRow(QTreeWidget* list, int row)
     QTreeWidgetItem* item = list->topLevelItem(row);
     list->setCurrentItem(item);
     if (item) list->scrollToItem(item);
+}
+
+// Widens a field so that the whole of its text shows, up to half the screen:
+// the establishment's names are long and are checked by reading them.
+void WidenToText(QLineEdit* field)
+{
+    const QFontMetrics metrics(field->fontMetrics());
+    // What the field adds around its text, from the width it asks for 17 characters.
+    const int chrome = field->sizeHint().width() - 17 * metrics.horizontalAdvance(u'x');
+    int wanted = metrics.horizontalAdvance(field->text()) + chrome;
+    if (const QScreen* screen = field->screen()) wanted = std::min(wanted, screen->availableGeometry().width() / 2);
+    field->setMinimumWidth(std::max(wanted, field->minimumSizeHint().width()));
 }
 
 // Declared widths of the organisation's text columns, by lower-case name.
@@ -276,7 +289,8 @@ void TFOptions::ShowOrganisation(const TOrganisation& org)
 {
     for (const auto& [member, field] : m_organisationFields) {
         field->setText(org.*member);
-        field->setCursorPosition(0);  // long names show their beginning
+        WidenToText(field);
+        field->setCursorPosition(0);  // names longer than the screen allows show their beginning
     }
 }
 

@@ -3,6 +3,7 @@
 #include "data/profile.h"
 #include "shell/main_window.h"
 #include "shell/qt_interaction.h"
+#include "shell/qt_translations.h"
 #include "users/desktop_login.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tolvane"));
+    InstallQtFrenchTexts();
     Profile().Load(ProfileFile());
     SetInteraction(std::make_unique<TQtInteraction>());
     InstallDesktopLogin();

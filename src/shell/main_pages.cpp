@@ -1,10 +1,12 @@
 #include "shell/main_pages.h"
 
 #include "common/grid_cell_delegate.h"
+#include "common/upper_case_field.h"
 #include "data/dataset_grid.h"
 #include "data/dataset_model.h"
 #include "data/fdb.h"
 #include "nomenclature/rubrique_tree.h"
+#include "shell/date_picker.h"
 #include "shell/textures.h"
 
 #include <QAction>
@@ -110,7 +112,7 @@ void TPageNomenclature::SetArticleLanguage(const QString& langue)
 {
     const QString label = langue == QLatin1String("AR") ? QStringLiteral("lib_ar") : QStringLiteral("lib_fr");
     m_articles->SetColumns({QStringLiteral("code_art"), label},
-                           {QStringLiteral("Code"), QStringLiteral("Désignation de l'article")});
+                           {QStringLiteral("REFER"), QStringLiteral("Désignation du Matériel")});
     // Arabic labels read from the right.
     m_articles->SetAlignment(label, langue == QLatin1String("AR") ? Qt::AlignRight : Qt::AlignLeft);
     Articles->horizontalHeader()->setStretchLastSection(true);
@@ -142,6 +144,7 @@ TPageRegistre::TPageRegistre(QWidget* parent) : QWidget(parent)
     BClearFilter->hide();
     GoTo = new QLineEdit(this);
     GoTo->setMaxLength(8);
+    SetUpperCaseField(GoTo);
     GoTo->setFixedWidth(GoTo->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 16);
     Grid = makeGrid(this);
     BNouveau = button(QStringLiteral("Nouveau Objet"), this);
@@ -215,9 +218,7 @@ void TPageRegistre::SetFilterText(const QString& text)
 
 TPageHistorique::TPageHistorique(QWidget* parent) : QWidget(parent)
 {
-    Date = new QDateEdit(QDate(2010, 6, 19), this);
-    Date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    Date->setCalendarPopup(true);
+    Date = new TDatePicker(QDate(2010, 6, 19), this);
     BPrecedent = new QToolButton(this);
     BPrecedent->setArrowType(Qt::LeftArrow);
     BSuivant = new QToolButton(this);

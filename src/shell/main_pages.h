@@ -3,11 +3,12 @@
 // the register, and the movement history. Each holds its widgets; the main
 // window binds them to its commands and to the data module.
 
+#include "shell/date_picker.h"
+
 #include <QWidget>
 
 class QAction;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -76,7 +77,7 @@ public:
     explicit TPageHistorique(QWidget* parent = nullptr);
     void Bind(Tfdb& db);
 
-    QDateEdit* Date;
+    TDatePicker* Date;
     QToolButton *BPrecedent, *BSuivant;
     QTableView* Grid;
 };

@@ -10,6 +10,7 @@
 #include "data/register_commands.h"
 #include "data/fdb.h"
 #include "data/organisation.h"
+#include "data/program_info.h"
 #include "common/locale_formats.h"
 #include "nomenclature/nomenclature.h"
 #include "nomenclature/article_commands.h"
@@ -25,6 +26,7 @@
 #include "search/user_filter.h"
 #include "shell/calculator.h"
 #include "shell/dossier_commands.h"
+#include "shell/date_picker.h"
 #include "shell/fnew_dossier.h"
 #include "shell/locale_settings.h"
 #include "users/desktop_users.h"
@@ -125,12 +127,15 @@ const TActionDef kActions[] = {
 };
 
 
+// The title while no dossier is open.
+const QString kIdleTitle = QStringLiteral("Tolvane Version 1.00");
+
 }  // namespace
 
 TFTolvane::TFTolvane(QWidget* parent) : QMainWindow(parent)
 {
     ApplyLocaleSettings();
-    setWindowTitle(QStringLiteral("Tolvane Version 1.00"));
+    setWindowTitle(kIdleTitle);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     CreateActions();
@@ -150,7 +155,8 @@ TFTolvane::TFTolvane(QWidget* parent) : QMainWindow(parent)
     QFont bold = m_organisation->font();
     bold.setBold(true);
     m_organisation->setFont(bold);
-    statusBar()->addWidget(m_organisation, 1);
+    // Permanent: the status tips are written left of it instead of over it.
+    statusBar()->addPermanentWidget(m_organisation);
     m_organisation->hide();
 
     m_clockTimer = new QTimer(this);
@@ -207,9 +213,20 @@ void TFTolvane::CreateActions()
         m_page2->Grid->viewport()->update();
         Refresh();
     });
-    // Commands that have no behaviour in this program stay visible and unavailable.
-    Action_nouvelle_gestion->setEnabled(false);
-    Action_aide->setEnabled(false);
+    connect(Action_apropos, &QAction::triggered, this, &TFTolvane::ShowAbout);
+    // Commands that have no behaviour yet stay visible and unavailable; Refresh leaves them so.
+    for (QAction* a : NotYetAvailable()) a->setEnabled(false);
+}
+
+QList<QAction*> TFTolvane::NotYetAvailable() const
+{
+    return {Action_nouvelle_gestion, Action_aide, Action_imprimer, Action_find, Action_replace_data};
+}
+
+void TFTolvane::ShowAbout()
+{
+    const QString dossier = IsConnected() ? m_db->DossierPath : QString();
+    Interaction().message(AboutText(dossier), QStringLiteral("A propos de Tolvane"), TMsgIcon::Information);
 }
 
 void TFTolvane::CreateMenus()
@@ -278,8 +295,9 @@ void TFTolvane::CreateToolBar()
     for (auto [action, caption] : {std::pair{Action_find, "Cherche"}, std::pair{Action_filtrer, "Filtrer"}}) {
         QWidget* w = bar->widgetForAction(action);
         if (auto* b = qobject_cast<QToolButton*>(w)) {
-            b->setText(QString::fromLatin1(caption));
-            connect(action, &QAction::changed, b, [b, caption] { b->setText(QString::fromLatin1(caption)); });
+            const QString text = QString::fromLatin1(caption);
+            b->setText(text);
+            connect(action, &QAction::changed, b, [b, text] { b->setText(text); });
         }
     }
 }
@@ -341,7 +359,7 @@ void TFTolvane::CreatePages()
                        static_cast<QWidget*>(m_page1->Grid)})
         connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint& p) { ShowContextMenu(w, p); });
     connect(m_pages, &QTabWidget::currentChanged, this, &TFTolvane::PageChanged);
-    connect(m_page2->Date, &QDateEdit::dateChanged, this, &TFTolvane::PageChanged);
+    connect(m_page2->Date, &TDatePicker::DateChosen, this, &TFTolvane::PageChanged);
     m_pages->hide();
 }
 
@@ -522,6 +540,7 @@ void TFTolvane::Disconnect()
     m_page0->Tree->clear();
     DisconnectDossier(*m_db);
     m_organisation->hide();
+    setWindowTitle(kIdleTitle);
     Refresh();
 }
 
@@ -569,10 +588,9 @@ void TFTolvane::Refresh()
         last = m_db->DernierNumInv;
     }
     Action_connect->setEnabled(m_db && !connected);
-    for (QAction* a : {Action_disconnect, Action_imprimer, Action_save_database, Action_restore_database,
-                       Action_Options, Action_langue, Action_article_ajouter, Action_inventaire_ajouter, Action_find,
-                       Action_replace_data, Action_utilisateur, Action_historique_precedent,
-                       Action_historique_suivant})
+    for (QAction* a : {Action_disconnect, Action_save_database, Action_restore_database, Action_Options,
+                       Action_langue, Action_article_ajouter, Action_inventaire_ajouter, Action_utilisateur,
+                       Action_historique_precedent, Action_historique_suivant})
         a->setEnabled(connected);
     for (QAction* a : {Action_article_modifier, Action_article_supprimer, Action_article_supprimer_tous,
                        Action_article_fiche_inventaire})

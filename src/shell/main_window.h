@@ -65,6 +65,8 @@ public:
     void DeleteAllObjects();
     void GoToNumber();
     void HistoryStep(int step);
+    // "A propos de ...": program, versions and the dossier open.
+    void ShowAbout();
 
     TPageNomenclature* Page0() const { return m_page0; }
     TPageRegistre* Page1() const { return m_page1; }
@@ -99,6 +101,8 @@ private:
     void GridActivated();
     void Opened();
     bool IsConnected() const;
+    // Commands shown but not available yet, whatever the dossier.
+    QList<QAction*> NotYetAvailable() const;
 
     Tfdb* m_db = nullptr;
     TConnectCommand m_connect;

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -283,6 +285,29 @@ TEST_F(OptionsTest, TheEstablishmentIsShownWrittenAndReadBack)
     TFOptions again(d.db);
     EXPECT_EQ(again.EWilayaFr->text(), QStringLiteral("ORAN"));
     EXPECT_FALSE(again.Changes().organisation);
+}
+
+TEST_F(OptionsTest, EveryEstablishmentTextShowsWhole)
+{
+    w->PageControl1->setCurrentIndex(Etablissement);
+    QCoreApplication::processEvents();
+    const struct {
+        const char* what;
+        QLineEdit* field;
+    } fields[] = {{"Ministère", w->EMinistereFr}, {"Ministère AR", w->EMinistereAr}, {"Direction", w->EDirectionFr},
+                  {"Direction AR", w->EDirectionAr}, {"Etablissement", w->EEtablissementFr},
+                  {"Wilaya", w->EWilayaFr}};
+    for (const auto& f : fields) {
+        SCOPED_TRACE(f.what);
+        ASSERT_FALSE(f.field->text().isEmpty());
+        QStyleOptionFrame option;
+        option.initFrom(f.field);
+        option.rect = f.field->rect();
+        option.lineWidth = f.field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, f.field);
+        const QRect contents = f.field->style()->subElementRect(QStyle::SE_LineEditContents, &option, f.field);
+        // Less the two pixels the field keeps on either side of its text.
+        EXPECT_GE(contents.width() - 4, f.field->fontMetrics().horizontalAdvance(f.field->text()));
+    }
 }
 
 TEST_F(OptionsTest, TypedEstablishmentTextsAreOfferedForSavingOnLeaving)

@@ -17,6 +17,7 @@ namespace {
 
 // File dialogs that answer from the script and remember how they were opened.
 struct TScriptedDialogs {
+    explicit TScriptedDialogs(const QString& answer) : answer(answer) {}
     QString answer;
     int calls = 0;
     QString openedWith;  // the proposed file (save) or the folder (restore)

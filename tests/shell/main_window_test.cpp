@@ -5,6 +5,7 @@
 #include "common/ovclock.h"
 #include "data/app_paths.h"
 #include "data/fdb.h"
+#include "data/program_info.h"
 #include "data/profile.h"
 #include "data/sqlite_engine.h"
 #include "search/user_filter.h"
@@ -13,7 +14,10 @@
 #include "support/recording_interaction.h"
 #include "support/temp_dossier.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
+#include <QSignalSpy>
+#include <QStatusBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -88,8 +92,7 @@ TEST_F(MainWindow, OpensTheProfilesDossierOneTickAfterTheWindowShows)
     EXPECT_FALSE(window.Action_connect->isEnabled());
     for (QAction* a : {window.Action_disconnect, window.Action_save_database, window.Action_restore_database,
                        window.Action_Options, window.Action_langue, window.Action_article_ajouter,
-                       window.Action_inventaire_ajouter, window.Action_find, window.Action_utilisateur,
-                       window.Action_article_modifier})
+                       window.Action_inventaire_ajouter, window.Action_utilisateur, window.Action_article_modifier})
         EXPECT_TRUE(a->isEnabled()) << a->text().toStdString();
     // An empty register: the object commands that need a row stay unavailable.
     for (QAction* a : {window.Action_inventaire_modifier, window.Action_inventaire_supprimer,
@@ -296,4 +299,144 @@ TEST_F(MainWindow, RegisterPageDeletesGoesToANumberAndDeletesASection)
     while (c->next()) left << c->intValue(0);
     EXPECT_EQ(left, QList<qint64>{4});
     EXPECT_EQ(db.DernierNumInv, 4);
+}
+
+TEST_F(MainWindow, CommandsWithoutBehaviourYetStayUnavailableWhateverRefreshes)
+{
+    file.native("insert into inventaire values(1,1,10,'2010-01-05',NULL,1,50.5,1,'','',2);");
+    const auto expectUnavailable = [&](const char* when) {
+        for (QAction* a : {window.Action_imprimer, window.Action_find, window.Action_replace_data,
+                           window.Action_nouvelle_gestion, window.Action_aide})
+            EXPECT_FALSE(a->isEnabled()) << a->text().toStdString() << " " << when;
+    };
+    expectUnavailable("before connecting");
+    window.Connect();
+    ASSERT_TRUE(db.Connected());
+    expectUnavailable("connected");
+    for (int page : {1, 2, 0}) {
+        window.Pages()->setCurrentIndex(page);
+        expectUnavailable("after a page change");
+    }
+    window.Action_langue->trigger();
+    window.Refresh();
+    expectUnavailable("after Langue and Refresh");
+    window.Disconnect();
+    expectUnavailable("after disconnecting");
+}
+
+TEST_F(MainWindow, AboutNamesTheProgramItsVersionsAndTheDossier)
+{
+    const auto about = [&] {
+        rec->messages.clear();
+        window.Action_apropos->trigger();
+        return rec->messages.size() == 1 ? rec->messages[0] : TRecordedMessage{};
+    };
+    TRecordedMessage shown = about();
+    EXPECT_EQ(shown.caption, "A propos de Tolvane");
+    EXPECT_EQ(shown.icon, TMsgIcon::Information);
+    for (const QString& part : QStringList{QStringLiteral("Tolvane"), "Version " + ProgramVersion(),
+                                QStringLiteral("Qt ") + qVersion(), EngineVersion(),
+                                QStringLiteral("Dossier : aucun dossier ouvert")})
+        EXPECT_TRUE(shown.text.contains(part)) << part.toStdString() << " in " << shown.text.toStdString();
+    EXPECT_FALSE(ProgramVersion().isEmpty());
+    EXPECT_TRUE(EngineVersion().startsWith("SQLite 3.")) << EngineVersion().toStdString();
+
+    window.Connect();
+    ASSERT_TRUE(db.Connected());
+    shown = about();
+    EXPECT_TRUE(shown.text.contains("Dossier : " + file.path())) << shown.text.toStdString();
+}
+
+TEST_F(MainWindow, DisconnectingForgetsTheDossierInTitleAndBottomBand)
+{
+    window.Connect();
+    ASSERT_TRUE(db.Connected());
+    ASSERT_TRUE(window.windowTitle().contains(file.path()));
+    window.Action_disconnect->trigger();
+    EXPECT_EQ(window.windowTitle(), "Tolvane Version 1.00");
+    EXPECT_FALSE(window.OrganisationLabel()->isVisibleTo(&window));
+}
+
+TEST_F(MainWindow, AStatusTipIsNeverWrittenOverTheEstablishment)
+{
+    window.resize(1000, 700);
+    window.show();
+    // A tip showing while the dossier opens, as when the connect button is under the mouse.
+    const QString tip = QStringLiteral("Connect to Database");
+    window.statusBar()->showMessage(tip);
+    window.Connect();
+    ASSERT_TRUE(db.Connected());
+    window.statusBar()->showMessage(tip);
+    QCoreApplication::processEvents();
+    QLabel* label = window.OrganisationLabel();
+    ASSERT_TRUE(label->isVisible());
+    // The tip is written from the band's left edge: the label starts after its text.
+    const int tipEnd = window.statusBar()->contentsRect().left() + label->fontMetrics().horizontalAdvance(tip) + 8;
+    EXPECT_GT(label->geometry().left(), tipEnd);
+    window.statusBar()->clearMessage();
+    EXPECT_TRUE(label->isVisible());
+}
+
+TEST_F(MainWindow, ArticleListCaptionsAndGoToFieldCapitals)
+{
+    window.Connect();
+    ASSERT_TRUE(db.Connected());
+    const QAbstractItemModel* articles = window.Page0()->Articles->model();
+    for (const char* langue : {"FR", "AR"}) {
+        if (db.Langue != langue) window.Action_langue->trigger();
+        EXPECT_EQ(articles->headerData(0, Qt::Horizontal).toString(), "REFER") << langue;
+        EXPECT_EQ(articles->headerData(1, Qt::Horizontal).toString(), "Désignation du Matériel") << langue;
+    }
+    QLineEdit* goTo = window.Page1()->GoTo;
+    QTest::keyClicks(goTo, "12ab");
+    EXPECT_EQ(goTo->text(), "12AB");
+}
+
+TEST_F(MainWindow, TheHistoryDayIsChosenInTheCalendarNotTyped)
+{
+    file.native("insert into inventaire values(1,1,10,'2010-01-05',NULL,1,50.5,1,'','',2);"
+                "insert into inventaire values(2,1,10,'2010-01-05',NULL,1,50.5,1,'','',2);"
+                "insert into inventaire_hist values(1,'2010-06-21',1,2,3,4);"
+                "insert into inventaire_hist values(2,'2010-06-21',2,2,2,5);");
+    window.resize(1000, 700);
+    window.show();
+    window.Connect();
+    ASSERT_TRUE(db.Connected());
+    window.Pages()->setCurrentIndex(2);
+    TDatePicker* picker = window.Page2()->Date;
+    const QDate start = picker->date();
+    ASSERT_EQ(start, QDate(2010, 6, 19));
+    EXPECT_EQ(window.Page2()->Grid->model()->rowCount(), 0);
+    QSignalSpy chosen(picker, &TDatePicker::DateChosen);
+
+    // Keys that would type, step or clear the date leave it alone.
+    picker->setFocus();
+    QTest::keyClicks(picker, "21");
+    for (Qt::Key key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_Backspace, Qt::Key_Delete})
+        QTest::keyClick(picker, key);
+    EXPECT_EQ(picker->date(), start);
+    EXPECT_EQ(chosen.count(), 0);
+
+    // Walking through the calendar reloads nothing; closing it on a day does, once.
+    picker->ShowCalendar();
+    QCalendarWidget* calendar = picker->calendarWidget();
+    ASSERT_TRUE(calendar->isVisible());
+    QTest::keyClick(calendar->focusWidget() ? calendar->focusWidget() : calendar, Qt::Key_Right);
+    QTest::keyClick(calendar->focusWidget() ? calendar->focusWidget() : calendar, Qt::Key_Right);
+    EXPECT_EQ(chosen.count(), 0);
+    QTest::keyClick(calendar->focusWidget() ? calendar->focusWidget() : calendar, Qt::Key_Return);
+    QTRY_COMPARE(chosen.count(), 1);
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_EQ(picker->date(), QDate(2010, 6, 21));
+    EXPECT_EQ(window.Page2()->Grid->model()->rowCount(), 2);
+
+    // The day buttons still move the picker and reload the page.
+    window.Action_historique_precedent->trigger();
+    EXPECT_EQ(chosen.count(), 1);  // no earlier day with movements
+    picker->setDate(QDate(2010, 6, 1));
+    EXPECT_EQ(chosen.count(), 2);
+    EXPECT_EQ(window.Page2()->Grid->model()->rowCount(), 0);
+    window.Action_historique_suivant->trigger();
+    EXPECT_EQ(picker->date(), QDate(2010, 6, 21));
+    EXPECT_EQ(window.Page2()->Grid->model()->rowCount(), 2);
 }

@@ -49,7 +49,7 @@ TEST(CreateDossierFromTemplate, CreatesNothingWhenCancelledOrWhenItCannot)
         bool reported;
     } cases[] = {
         {"cancelled", [](const TDossierFolder&) { return TemplatePath(); }, QString(), true, false},
-        {"missing template", [](const TDossierFolder& f) { return f.app() + "/tolvane.new"; }, "11", false, false},
+        {"missing template", [](const TDossierFolder& f) -> QString { return f.app() + "/tolvane.new"; }, "11", false, false},
         {"dossiers folder cannot be made",
          [](const TDossierFolder& f) {
              QDir(f.databases()).removeRecursively();
@@ -59,7 +59,7 @@ TEST(CreateDossierFromTemplate, CreatesNothingWhenCancelledOrWhenItCannot)
          },
          "11", false, true},
         {"copy fails",
-         [](const TDossierFolder& f) {
+         [](const TDossierFolder& f) -> QString {
              QDir().mkpath(f.app() + "/tolvane.new");  // a folder where the template file should be
              return f.app() + "/tolvane.new";
          },

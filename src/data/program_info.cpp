@@ -1,0 +1,17 @@
+#include "data/program_info.h"
+
+#include <sqlite3.h>
+
+#include <QtGlobal>
+
+QString ProgramVersion() { return QStringLiteral(TOLVANE_VERSION); }
+
+QString EngineVersion() { return QStringLiteral("SQLite ") + QString::fromLatin1(sqlite3_libversion()); }
+
+QString AboutText(const QString& dossierPath)
+{
+    const QString dossier = dossierPath.isEmpty() ? QStringLiteral("aucun dossier ouvert") : dossierPath;
+    return QStringLiteral("Tolvane - Inventaire Général\nVersion ") + ProgramVersion() +
+           QStringLiteral("\n\nQt ") + QString::fromLatin1(qVersion()) + u'\n' + EngineVersion() +
+           QStringLiteral("\n\nDossier : ") + dossier;
+}

@@ -1,5 +1,6 @@
 #include "cli/cli_commands.h"
 
+#include "cli/cli_console.h"
 #include "cli/sql_access.h"
 #include "common/date_text.h"
 #include "common/interaction.h"
@@ -8,7 +9,6 @@
 #include "data/dossier_files.h"
 #include "data/fdb.h"
 #include "users/accounts.h"
-#include "users/login_user.h"
 #include "users/priority.h"
 
 #include <QDate>
@@ -63,120 +63,6 @@ const char* kHelpCheck =
     "tables) et vérifie l'intégrité du fichier, sans rien y écrire. Indique ce que\n"
     "le programme ajouterait ou changerait en ouvrant ce dossier, puis affiche OK\n"
     "et termine avec le code 0, ou la raison et un code non nul.\n";
-
-// Messages of the core go to the tool's error stream; questions take their
-// default answer; there is no progress window.
-class TCliInteraction final : public TInteraction {
-public:
-    explicit TCliInteraction(QTextStream& err) : m_err(err) {}
-    void message(const QString& text, const QString&, TMsgIcon) override
-    {
-        QStringList lines = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n');
-        for (QString& line : lines) line = line.trimmed();
-        m_err << lines.join(u'\n').trimmed() << Qt::endl;
-    }
-    TAnswer askOkCancel(const QString& text, const QString& caption, TMsgIcon icon, TAnswer def) override
-    {
-        message(text, caption, icon);
-        return def;
-    }
-    TAnswer askYesNo(const QString& text, const QString& caption, TMsgIcon icon, TAnswer def) override
-    {
-        message(text, caption, icon);
-        return def;
-    }
-    void progressOpen() override {}
-    void progressStart(int, const QString&) override {}
-    void progressStep(int) override {}
-    void progressClose() override {}
-    void processEvents() override {}
-
-private:
-    QTextStream& m_err;
-};
-
-class TInteractionScope {
-public:
-    explicit TInteractionScope(QTextStream& err) : m_previous(SetInteraction(std::make_unique<TCliInteraction>(err))) {}
-    ~TInteractionScope() { SetInteraction(std::move(m_previous)); }
-
-private:
-    std::unique_ptr<TInteraction> m_previous;
-};
-
-// The desktop program's prompts, answered from the command line: the name
-// from --user, each password from a line of standard input.
-class TCliPrompts final : public TLoginPrompts {
-public:
-    TCliPrompts(QString user, QTextStream& in, QTextStream& err) : m_user(std::move(user)), m_in(in), m_err(err) {}
-
-    bool AskPassword(QString& password) override
-    {
-        const QString line = m_in.readLine();
-        if (line.isNull()) return false;
-        password = line;
-        return true;
-    }
-
-    int AskLogin(const QStringList& names, const QStringList& passwords, int width) override
-    {
-        if (m_user.isEmpty()) {
-            m_err << "Ce dossier a des utilisateurs : indiquez --user NOM (mot de passe sur l'entrée standard)."
-                  << Qt::endl;
-            return -2;
-        }
-        TUserAccounts accounts;
-        accounts.names = names;
-        accounts.passwords = passwords;
-        accounts.passwordWidth = width;
-        // As in the login dialog: three attempts for the name.
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            QString line = m_in.readLine();
-            // Nothing on standard input is an empty password, once, as "Ok" on an empty field.
-            if (line.isNull() && attempt > 0) break;
-            if (const int index = accounts.Check(m_user, line); index >= 0) return index;
-        }
-        m_err << "Mot de Passe incorrect" << Qt::endl;
-        return -2;
-    }
-
-private:
-    QString m_user;
-    QTextStream& m_in;
-    QTextStream& m_err;
-};
-
-// The desktop program's login, with one more rule of the tool's own: a
-// --user that names somebody other than the dossier's only user is refused
-// rather than silently ignored.
-class TCliLogin final : public TLoginHandler {
-public:
-    TCliLogin(const QString& user, QTextStream& in, QTextStream& err) : m_user(user), m_prompts(user, in, err), m_err(err) {}
-
-    bool LoginUser(TDatabase& db) override
-    {
-        const bool hasUsers = LoadUserAccounts(db).count() > 0;
-        if (!::LoginUser(db, m_prompts)) return false;
-        if (hasUsers && !m_user.isEmpty() && CurrentUserName != m_user.trimmed().toUpper()) {
-            m_err << QStringLiteral("L'utilisateur de ce dossier n'est pas %1.").arg(m_user.trimmed().toUpper())
-                  << Qt::endl;
-            ResetCurrentUser();
-            return false;
-        }
-        return true;
-    }
-
-private:
-    QString m_user;
-    TCliPrompts m_prompts;
-    QTextStream& m_err;
-};
-
-class TLoginScope {
-public:
-    explicit TLoginScope(TLoginHandler* h) { SetLoginHandler(h); }
-    ~TLoginScope() { SetLoginHandler(nullptr); }
-};
 
 QString reasonOf(int result)
 {

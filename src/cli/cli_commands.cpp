@@ -1,5 +1,7 @@
 #include "cli/cli_commands.h"
 
+#include "cli/cli_console.h"
+#include "cli/sql_access.h"
 #include "common/date_text.h"
 #include "common/interaction.h"
 #include "data/app_paths.h"
@@ -7,11 +9,11 @@
 #include "data/dossier_files.h"
 #include "data/fdb.h"
 #include "users/accounts.h"
+#include "users/priority.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 namespace {
 
@@ -22,8 +24,10 @@ const char* kUsage =
     "  new PATH [--without-sections] [--without-articles]\n"
     "                 crée un dossier à partir du modèle\n"
     "  sql PATH INSTRUCTION...\n"
-    "                 exécute chaque instruction SQL sur le dossier\n"
-    "  check PATH     vérifie que le dossier s'ouvre et que le fichier est sain\n"
+    "                 exécute chaque instruction SQL sur le dossier (lecture pour\n"
+    "                 tout utilisateur, le reste pour la priorité A)\n"
+    "  check PATH     vérifie, sans rien y changer, que le dossier s'ouvre et que\n"
+    "                 le fichier est sain\n"
     "\n"
     "Options communes :\n"
     "  --user NOM     utilisateur du dossier ; le mot de passe est lu sur la\n"
@@ -43,58 +47,22 @@ const char* kHelpSql =
     "'jj/mm/aaaa', iif, year()...). Une requête SELECT affiche une ligne d'en-tête\n"
     "puis une ligne par enregistrement, séparées par des tabulations ; les dates\n"
     "sont écrites jj/mm/aaaa et NULL comme un texte vide. Une instruction refusée\n"
-    "affiche le message du moteur et termine avec le code 1.\n";
+    "affiche le message du moteur et termine avec le code 1.\n"
+    "\n"
+    "Droits : tout utilisateur connecté peut lire (une seule instruction SELECT,\n"
+    "ou WITH ... SELECT), sauf la table users. Les instructions qui modifient\n"
+    "le dossier ou sa structure, et toute instruction qui nomme la table users,\n"
+    "sont réservées à la priorité A (l'administrateur des utilisateurs). Un\n"
+    "dossier sans utilisateur est ouvert avec la priorité A. Les droits de toutes\n"
+    "les instructions sont vérifiés avant d'en exécuter aucune ; un refus termine\n"
+    "avec le code 5.\n";
 
 const char* kHelpCheck =
     "Usage : tolvane-cli check PATH [--user NOM]\n"
-    "Ouvre le dossier comme le programme (version, tables) et vérifie l'intégrité\n"
-    "du fichier. Affiche OK et termine avec le code 0, ou la raison et un code\n"
-    "non nul.\n";
-
-// The desktop program's login rules, with the name from --user and the
-// password from the first line of standard input.
-class TCliLogin final : public TLoginHandler {
-public:
-    TCliLogin(QString user, QTextStream& in, QTextStream& err) : m_user(std::move(user)), m_in(in), m_err(err) {}
-
-    bool LoginUser(TDatabase& db) override
-    {
-        ResetCurrentUser();
-        const TUserAccounts accounts = LoadUserAccounts(db);
-        if (!accounts.readable) m_err << accounts.error << Qt::endl;
-        if (accounts.count() == 0) return true;
-        if (m_user.isEmpty()) {
-            m_err << "Ce dossier a des utilisateurs : indiquez --user NOM (mot de passe sur l'entrée standard)."
-                  << Qt::endl;
-            return false;
-        }
-        // A single user without password is let in without a prompt, as in the desktop program.
-        if (accounts.count() == 1 && accounts.passwords[0].trimmed().isEmpty() &&
-            accounts.names[0] == m_user.trimmed().toUpper()) {
-            accounts.Accept(0);
-            return true;
-        }
-        const QString password = m_in.readLine();
-        const int index = accounts.Check(m_user, password);
-        if (index < 0) {
-            m_err << "Mot de Passe incorrect" << Qt::endl;
-            return false;
-        }
-        accounts.Accept(index);
-        return true;
-    }
-
-private:
-    QString m_user;
-    QTextStream& m_in;
-    QTextStream& m_err;
-};
-
-class TLoginScope {
-public:
-    explicit TLoginScope(TLoginHandler* h) { SetLoginHandler(h); }
-    ~TLoginScope() { SetLoginHandler(nullptr); }
-};
+    "Ouvre le dossier en lecture seule comme le programme (version, utilisateurs,\n"
+    "tables) et vérifie l'intégrité du fichier, sans rien y écrire. Indique ce que\n"
+    "le programme ajouterait ou changerait en ouvrant ce dossier, puis affiche OK\n"
+    "et termine avec le code 0, ou la raison et un code non nul.\n";
 
 QString reasonOf(int result)
 {
@@ -137,21 +105,28 @@ TOptions parse(const QStringList& args)
     return o;
 }
 
-// Opens the dossier as the connect command does, without windows.
-int openDossier(Tfdb& db, const QString& path, const TOptions& o, QTextStream& in, QTextStream& err)
+enum class TOpenMode { Work, Inspect };
+
+// Opens the dossier as the connect command does, without windows. Inspect
+// opens it read-only and leaves out the connect command's own additions.
+int openDossier(Tfdb& db, const QString& path, const TOptions& o, QTextStream& in, QTextStream& err,
+                TOpenMode mode = TOpenMode::Work)
 {
     if (!QFileInfo(path).isFile()) {
         err << QStringLiteral("Le fichier « %1 » n'existe pas.").arg(path) << Qt::endl;
         return 2;
     }
+    const QString file = QFileInfo(path).absoluteFilePath();
     TCliLogin login(o.user, in, err);
     TLoginScope scope(&login);
-    const int result = ConnectDossier(&db, kAlias, QFileInfo(path).absoluteFilePath(), kAcceptedVersion, true, false);
+    const int result =
+        ConnectDossier(&db, kAlias, file, kAcceptedVersion, true, false, mode == TOpenMode::Inspect);
     if (result != CONNECT_OK) {
         err << reasonOf(result) << Qt::endl;
         return 3;
     }
-    FinishOpening(db, QFileInfo(path).absoluteFilePath(), QString());
+    if (mode == TOpenMode::Work) FinishOpening(db, file, QString());
+    else db.DossierPath = file;
     return 0;
 }
 
@@ -162,12 +137,6 @@ QString cellText(const QVariant& v)
     if (v.typeId() == QMetaType::Double) return QString::number(v.toDouble(), 'g', 15);
     QString s = v.toString();
     return s.replace(u'\t', u' ').replace(u'\n', u' ').replace(u'\r', u' ');
-}
-
-bool isSelect(const QString& sql)
-{
-    const QString head = sql.trimmed().section(QRegularExpression(QStringLiteral("\\s|\\(")), 0, 0).toUpper();
-    return head == QLatin1String("SELECT") || head == QLatin1String("PRAGMA") || head == QLatin1String("WITH");
 }
 
 int commandNew(const TOptions& o, QTextStream& out, QTextStream& err)
@@ -204,6 +173,34 @@ int commandNew(const TOptions& o, QTextStream& out, QTextStream& err)
     return 0;
 }
 
+// Every statement's right is checked before any runs: a refused one must not
+// leave the ones before it done.
+bool mayRunAll(const QStringList& statements, QTextStream& err)
+{
+    const bool administrator = CheckPriority(QStringLiteral("A"), false);
+    for (const QString& sql : statements) {
+        if (MayRunStatement(ClassifyStatement(sql), administrator)) continue;
+        err << QStringLiteral("Instruction refusée : réservée à la priorité A (seule la lecture, hors table users, "
+                              "est permise à la priorité %1) : %2")
+                   .arg(CurrentUserPriority.isEmpty() ? QStringLiteral("vide") : CurrentUserPriority, sql.trimmed())
+            << Qt::endl;
+        return false;
+    }
+    return true;
+}
+
+void printRows(TCursor& c, QTextStream& out)
+{
+    QStringList header;
+    for (const auto& f : c.fields()) header << f.name;
+    out << header.join(u'\t') << '\n';
+    while (c.next()) {
+        QStringList cells;
+        for (int col = 0; col < c.columnCount(); ++col) cells << cellText(c.value(col));
+        out << cells.join(u'\t') << '\n';
+    }
+}
+
 int commandSql(const TOptions& o, QTextStream& in, QTextStream& out, QTextStream& err)
 {
     if (o.positional.size() < 2) {
@@ -212,25 +209,15 @@ int commandSql(const TOptions& o, QTextStream& in, QTextStream& out, QTextStream
     }
     Tfdb db;
     if (int rc = openDossier(db, o.positional[0], o, in, err)) return rc;
-    int rc = 0;
-    for (int i = 1; i < o.positional.size() && rc == 0; ++i) {
-        const QString& sql = o.positional[i];
+    const QStringList statements = o.positional.mid(1);
+    int rc = mayRunAll(statements, err) ? 0 : 5;
+    for (int i = 0; i < statements.size() && rc == 0; ++i) {
+        const QString& sql = statements[i];
         try {
-            if (isSelect(sql)) {
-                auto c = db.Database1.Engine().query(sql);
-                QStringList header;
-                for (const auto& f : c->fields()) header << f.name;
-                out << header.join(u'\t') << '\n';
-                while (c->next()) {
-                    QStringList cells;
-                    for (int col = 0; col < c->columnCount(); ++col) cells << cellText(c->value(col));
-                    out << cells.join(u'\t') << '\n';
-                }
-            } else {
-                db.Database1.Execute(sql);
-            }
+            if (ClassifyStatement(sql).givesRows) printRows(*db.Database1.Engine().query(sql), out);
+            else db.Database1.Execute(sql);
         } catch (const SqlError& e) {
-            err << e.message() << Qt::endl;
+            err << (e.isBusy() ? DossierInUseMessage(db.DossierPath, e) : e.message()) << Qt::endl;
             rc = 1;
         }
     }
@@ -245,19 +232,23 @@ int commandCheck(const TOptions& o, QTextStream& in, QTextStream& out, QTextStre
         err << kHelpCheck;
         return 2;
     }
-    // Tables that do not open are reported by the connection; collect them as the reason.
     Tfdb db;
-    if (int rc = openDossier(db, o.positional[0], o, in, err)) return rc;
+    if (int rc = openDossier(db, o.positional[0], o, in, err, TOpenMode::Inspect)) return rc;
+    // Tables that do not open are reported by the connection; collect them as the reason.
     QStringList problems;
     for (const TOwnerMember& m : db.Members())
         if (m.table && !m.table->Active()) problems << QStringLiteral("table %1 illisible").arg(m.table->TableName());
     const QString integrity = db.Database1.Engine().integrityCheck();
     if (!integrity.isEmpty()) problems << integrity;
+    const QStringList touchUps = PendingTouchUps(db.Database1, db.DossierPath);
     DisconnectDossier(db);
     if (!problems.isEmpty()) {
         err << problems.join(u'\n') << Qt::endl;
         return 4;
     }
+    if (!touchUps.isEmpty())
+        out << "En ouvrant ce dossier, le programme le modifierait :\n  - " << touchUps.join(QLatin1String("\n  - "))
+            << '\n';
     out << "OK" << Qt::endl;
     return 0;
 }
@@ -266,6 +257,7 @@ int commandCheck(const TOptions& o, QTextStream& in, QTextStream& out, QTextStre
 
 int RunCli(const QStringList& args, QTextStream& out, QTextStream& err, QTextStream& in)
 {
+    TInteractionScope interaction(err);
     const TOptions o = parse(args);
     if (!o.error.isEmpty()) {
         err << o.error << Qt::endl;

@@ -5,11 +5,14 @@
 // window, the tree, the caption) reaches the command through TConnectUi.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
 class Tfdb;
 class TDossierOwner;
+class TDatabase;
+class SqlError;
 
 enum TConnectResult {
     CONNECT_OK = 0,            // dossier open, tables open
@@ -23,8 +26,18 @@ enum TConnectResult {
 inline const QString kAlias = QStringLiteral("DBTOLVANE");
 inline const QString kAcceptedVersion = QStringLiteral("TOLVANE-2010-06-26");
 
+// The file path is used as given. With readOnly the file is opened without
+// being written to in any way: not made writable, no users table created
+// (without one nobody is asked to log in), no read-only warning.
 int ConnectDossier(TDossierOwner* owner, const QString& alias, const QString& file, const QString& version,
-                   bool login, bool progress);
+                   bool login, bool progress, bool readOnly = false);
+
+// What the user is told when another program holds the dossier locked.
+QString DossierInUseMessage(const QString& file, const SqlError& error);
+
+// What opening the dossier with the connect command would add or change,
+// one French line each; empty when nothing. Reads only.
+QStringList PendingTouchUps(TDatabase& db, const QString& file);
 
 // Makes the alias designate the file for the rest of the program.
 void RegisterDataSource(const QString& alias, const QString& file);

@@ -4,6 +4,7 @@
 #include "data/app_paths.h"
 #include "data/connection.h"
 #include "data/fdb.h"
+#include "data/file_replace.h"
 #include "data/profile.h"
 #include "data/sqlite_engine.h"
 
@@ -35,6 +36,12 @@ TStoredVersion readVersion(TEngine& engine)
     while (c->next())
         if (++stored.rows == 1) stored.version = c->value(column).toString();
     return stored;
+}
+
+// A file another program holds locked is sound; it cannot be read now.
+QString inUseRefusal(const QString& file, const SqlError& e)
+{
+    return QStringLiteral(" Restauration impossible.\r\n") + DossierInUseMessage(file, e);
 }
 
 QString versionRefusal(const QString& file, const TStoredVersion& stored)
@@ -70,23 +77,11 @@ QString prepareCopy(const QString& file, const QString& target)
 // Puts the prepared copy in place of target, keeping the replaced file as target.bak.
 bool swapIn(const QString& prepared, const QString& target)
 {
-    const QString backup = target + QStringLiteral(".bak");
-    const bool replacing = QFileInfo::exists(target);
-    if (replacing) {
-        QFile::remove(backup);
-        if (!QFile::rename(target, backup)) {
-            QFile::remove(prepared);
-            reportRestoreFailure(QStringLiteral(" La restauration a échoué : le fichier remplacé n'a pas pu être "
-                                                "conservé sous le nom\r\n ") +
-                                 shown(backup));
-            return false;
-        }
-    }
-    if (!QFile::rename(prepared, target)) {
-        if (replacing) QFile::rename(backup, target);
+    QString reason;
+    if (!ReplaceFile(prepared, target, target + QStringLiteral(".bak"), &reason)) {
         QFile::remove(prepared);
-        reportRestoreFailure(
-            QStringLiteral(" La restauration a échoué : la copie n'a pas pu prendre la place de\r\n ") + shown(target));
+        reportRestoreFailure(QStringLiteral(" La restauration a échoué : la copie n'a pas pu prendre la place de\r\n ") +
+                             shown(target) + QStringLiteral("\r\n ") + reason);
         return false;
     }
     return true;
@@ -120,14 +115,23 @@ bool SaveDossierCopy(Tfdb& db, const QString& target)
     if (!db.Connected() || path.isEmpty()) return false;
     // Copying a dossier onto itself would replace the live file under its own connection.
     if (SameDossierFile(path, OpenDossierFile(db)) || SameDossierFile(path, db.DossierPath)) return false;
+    // The copy is finished beside the target, then takes its place in one
+    // rename: a file already there is never missing, nor half written.
+    const QString prepared = path + QStringLiteral(".saving");
+    QFile::remove(prepared);
+    QString reason;
     try {
-        db.Database1.Engine().backupTo(path);
-        return true;
+        db.Database1.Engine().backupTo(prepared);
     } catch (const SqlError& e) {
-        MessageBox(QStringLiteral(" La sauvegarde de la base de données a échoué.\r\n ") + e.message(), kSaveCaption,
-                   TMsgIcon::Error);
-        return false;
+        reason = e.message();
     }
+    if (reason.isEmpty() && !ReplaceFile(prepared, path, QString(), &reason) && reason.isEmpty())
+        reason = QStringLiteral("le fichier n'a pas pu être remplacé");
+    if (reason.isEmpty()) return true;
+    QFile::remove(prepared);
+    MessageBox(QStringLiteral(" La sauvegarde de la base de données a échoué.\r\n ") + reason, kSaveCaption,
+               TMsgIcon::Error);
+    return false;
 }
 
 QString CheckRestorableDossier(const QString& file)
@@ -143,13 +147,15 @@ QString CheckRestorableDossier(const QString& file)
     try {
         engine.open(file, true);
     } catch (const SqlError& e) {
+        if (e.isBusy()) return inUseRefusal(file, e);
         return QStringLiteral(" Restauration impossible : le fichier choisi n'est pas un dossier Tolvane.\r\n ") +
                e.message();
     }
     TStoredVersion stored;
     try {
         stored = readVersion(engine);
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        if (e.isBusy()) return inUseRefusal(file, e);
         return QStringLiteral(" Restauration impossible : le fichier choisi n'est pas un dossier Tolvane (il n'a pas "
                               "de table de version).\r\n ") +
                shown(file);

@@ -19,9 +19,10 @@ bool SameDossierFile(const QString& a, const QString& b);
 QString OpenDossierFile(Tfdb& db);
 
 // Writes a consistent copy of the open dossier to target, replacing a file
-// that is there; the dossier stays open. Nothing happens when no dossier is
-// open or when target is the open dossier itself. A failed copy is reported
-// and leaves nothing at target. True when a copy was written.
+// that is there in one rename (target never goes missing); the dossier stays
+// open. Nothing happens when no dossier is open or when target is the open
+// dossier itself. A failed copy is reported and leaves target as it was.
+// True when a copy was written.
 bool SaveDossierCopy(Tfdb& db, const QString& target);
 
 // Empty when the file is a dossier this program can open in place of the
@@ -40,7 +41,8 @@ QString RestoreTarget(const QString& file);
 // Restores the dossier in file: refused with a message, nothing changed and
 // the open dossier still open, when file is not a dossier this program
 // accepts. Otherwise the copy goes into the dossiers folder under its own
-// name, the file it replaces is kept beside it as NAME.bak, the profile names
+// name in one rename, the file it replaces being kept beside it as NAME.bak
+// (a link or a copy made before), the profile names
 // it for the next start and the connect command opens it. A file picked from
 // the dossiers folder itself is reopened as it is. Choosing the open dossier
 // does nothing. True when the restored file was handed to the connect command.

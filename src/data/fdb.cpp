@@ -1,6 +1,7 @@
 #include "data/fdb.h"
 
 #include "common/interaction.h"
+#include "common/sql_text.h"
 #include "data/history_columns.h"
 #include "nomenclature/nomenclature.h"
 #include "reflists/list_info.h"
@@ -175,26 +176,35 @@ void Tfdb::Loadoptions()
     Langue = QStringLiteral("FR");
     HistoriqueEnabled = true;
     auto q = GetQuery(QStringLiteral("select * from options"));
-    if (!q) return;
-    try {
-        if (!q->IsEmpty()) {
-            if (!q->HasField(QStringLiteral("langue"))) throw SqlError(QStringLiteral("langue"));
-            Langue = q->AsString(QStringLiteral("langue"));
-            if (!q->HasField(QStringLiteral("enabled_historique"))) throw SqlError(QStringLiteral("enabled_historique"));
-            HistoriqueEnabled = q->Value(QStringLiteral("enabled_historique")).toLongLong() == 1;
+    if (q) {
+        try {
+            if (!q->IsEmpty()) {
+                if (!q->HasField(QStringLiteral("langue"))) throw SqlError(QStringLiteral("langue"));
+                Langue = q->AsString(QStringLiteral("langue"));
+                if (!q->HasField(QStringLiteral("enabled_historique")))
+                    throw SqlError(QStringLiteral("enabled_historique"));
+                HistoriqueEnabled = q->Value(QStringLiteral("enabled_historique")).toLongLong() == 1;
+            }
+        } catch (const SqlError&) {
+            // A column that cannot be read leaves it, and the ones after it, at their defaults.
         }
-    } catch (const SqlError&) {
-        // A column that cannot be read leaves it, and the ones after it, at their defaults.
+        FreeQuery(q);
     }
-    FreeQuery(q);
+    m_storedLangue = Langue;
+    m_storedHistorique = HistoriqueEnabled;
 }
 
 void Tfdb::Saveoptions()
 {
+    QStringList changes;
+    if (Langue != m_storedLangue) changes << QStringLiteral("langue=") + SqlQuote(Langue);
+    if (HistoriqueEnabled != m_storedHistorique)
+        changes << QStringLiteral("enabled_historique=") + (HistoriqueEnabled ? QStringLiteral("1") : QStringLiteral("0"));
+    if (changes.isEmpty()) return;
     try {
-        Database1.Execute(QStringLiteral("update options set langue='") + Langue + QStringLiteral("'") +
-                          QStringLiteral(",enabled_historique=") +
-                          (HistoriqueEnabled ? QStringLiteral("1") : QStringLiteral("0")));
+        Database1.Execute(QStringLiteral("update options set ") + changes.join(u','));
+        m_storedLangue = Langue;
+        m_storedHistorique = HistoriqueEnabled;
     } catch (const SqlError&) {
     }
 }

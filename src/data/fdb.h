@@ -103,7 +103,10 @@ public:
     // Reloads and returns the highest inventory number of the whole register.
     int refresh_dernier_num_invent();
 
+    // Reads the options row into Langue and HistoriqueEnabled.
     void Loadoptions();
+    // Writes back only the options this program changed since they were read,
+    // so that a change made to the row by another program is not undone.
     void Saveoptions();
 
     // Connection events of Database1.
@@ -136,6 +139,10 @@ private:
     void BindRecordRules();
     // The largest value of a column read with "select max(...) as new ...", 0 when none can be read.
     int MaxOf(const QString& sql);
+
+    // The options as the row held them when read or last written.
+    QString m_storedLangue = QStringLiteral("FR");
+    bool m_storedHistorique = true;
 };
 
 // The process-wide data module; created by the program after its main window.

@@ -39,8 +39,11 @@ void TUserAccounts::Accept(int index) const
     CurrentUserName = names.value(index);
     CurrentUserPassword = passwords.value(index);
     CurrentUserPriority = priorities.value(index);
-    // A dossier always keeps somebody who can administer it.
-    if (!priorities.contains(QStringLiteral("A"))) CurrentUserPriority = QStringLiteral("A");
+    // A dossier always keeps somebody who can administer it: when no account
+    // carries A, whoever logs in with a letter gets it. A row without any
+    // letter (NULL or blank) gets no right at all, A least of all.
+    if (!CurrentUserPriority.isEmpty() && !priorities.contains(QStringLiteral("A")))
+        CurrentUserPriority = QStringLiteral("A");
 }
 
 int PasswordWidthOf(TDatabase& db, const QString& sql)
@@ -50,6 +53,17 @@ int PasswordWidthOf(TDatabase& db, const QString& sql)
         if (f.name.toUpper() == QLatin1String("PASSWORD")) return f.size > 0 ? f.size : 8;
     return 8;
 }
+
+namespace {
+
+// A field that is missing or NULL reads as empty text: an empty priority is
+// accepted by no privilege check, and an empty password is only what it says.
+QString fieldText(const TCursor& c, int column)
+{
+    return column < 0 || c.isNull(column) ? QString() : norm(c.value(column).toString());
+}
+
+}  // namespace
 
 TUserAccounts LoadUserAccounts(TDatabase& db)
 {
@@ -67,14 +81,13 @@ TUserAccounts LoadUserAccounts(TDatabase& db)
             } else if (n == QLatin1String("PRIORITE")) priorityCol = i;
         }
         while (c->next()) {
-            const bool isNull = nameCol < 0 || passwordCol < 0 || priorityCol < 0 || c->isNull(nameCol) ||
-                                c->isNull(passwordCol) || c->isNull(priorityCol);
-            // A row that cannot be read as text counts as a nameless A user without password.
-            a.names << (isNull ? QString() : norm(c->value(nameCol).toString()));
-            a.passwords << (isNull ? QString() : norm(c->value(passwordCol).toString()));
-            a.priorities << (isNull ? QStringLiteral("A") : norm(c->value(priorityCol).toString()));
+            a.names << fieldText(*c, nameCol);
+            a.passwords << fieldText(*c, passwordCol);
+            a.priorities << fieldText(*c, priorityCol);
         }
     } catch (const SqlError& e) {
+        // A dossier that another program holds locked is not a dossier without users.
+        if (e.isBusy()) throw;
         a = TUserAccounts();
         a.readable = false;
         a.error = e.message();

@@ -33,11 +33,14 @@ struct TUserAccounts {
     int Check(const QString& name, const QString& typedPassword) const;
     // Single-user prompt: index of the first stored password equal to the typed one, -1 when none.
     int CheckPasswordOnly(const QString& typedPassword) const;
-    // Makes the account at index the current user; priority A when nobody has A.
+    // Makes the account at index the current user; priority A when nobody has
+    // A and that account carries a letter (an empty priority stays empty).
     void Accept(int index) const;
 };
 
-// Reads the accounts; an unreadable table counts as empty (readable=false, error set).
+// Reads the accounts, each field on its own (NULL reads as empty text); an
+// unreadable table counts as empty (readable=false, error set), except a table
+// locked by another program, whose SqlError (isBusy) is passed on.
 TUserAccounts LoadUserAccounts(TDatabase& db);
 // The width of the password column from a query's field definitions; 8 when absent.
 int PasswordWidthOf(TDatabase& db, const QString& sql);

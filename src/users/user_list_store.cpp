@@ -27,7 +27,7 @@ QList<TUserEntry> readEntries(TDatabase& db)
     QList<TUserEntry> entries;
     while (c->next())
         entries.append({textOr(*c, name, QString()), textOr(*c, password, QString()),
-                        textOr(*c, priority, QStringLiteral("A"))});
+                        textOr(*c, priority, QString())});
     return entries;
 }
 

@@ -9,7 +9,8 @@
 class TDatabase;
 
 // The rows of "select * from users order by username", values as read (a
-// password that cannot be read is empty, such a priority "A"). When the
+// password or a priority that cannot be read is empty: nobody gains a letter
+// that the table does not give him). When the
 // table cannot be read, the engine's message is shown and there is no list:
 // a list that was never read must not be written over the table.
 std::optional<TUserListModel> LoadUserList(TDatabase& db);

@@ -179,3 +179,161 @@ TEST_F(Cli, TheProgramItselfReadsThePasswordFromStandardInput)
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     EXPECT_EQ(QString::fromUtf8(p.readAllStandardOutput()), "username\nALI\n");
 }
+
+namespace {
+
+QByteArray fileState(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return "missing";
+    return f.readAll() + QByteArray::number(QFileInfo(path).lastModified().toMSecsSinceEpoch()) +
+           QByteArray::number(int(f.permissions()));
+}
+
+TRun program(const QStringList& args, const QByteArray& input = {})
+{
+    QProcess p;
+    p.start(QStringLiteral(TOLVANE_BIN_DIR) + "/tolvane-cli", args);
+    if (!p.waitForStarted()) return {-1, {}, "not started"};
+    p.write(input);
+    p.closeWriteChannel();
+    if (!p.waitForFinished(60000)) return {-1, {}, "timed out"};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+}  // namespace
+
+// The statement reaches the dossier and stays: closing the dossier does not
+// write back the options read when it opened.
+TEST_F(Cli, SqlChangesToTheOptionsStay)
+{
+    ASSERT_EQ(cli({"new", path()}).rc, 0);
+    ASSERT_EQ(cli({"sql", path(), "update options set langue='AR', enabled_historique=0"}).rc, 0);
+    EXPECT_EQ(cli({"sql", path(), "select langue, enabled_historique from options"}).out,
+              "langue\tenabled_historique\nAR\t0\n");
+}
+
+TEST_F(Cli, RawSqlReadsForEveryoneWritesAndUsersForPriorityA)
+{
+    ASSERT_EQ(cli({"new", path()}).rc, 0);
+    ASSERT_EQ(cli({"sql", path(), "insert into users values('ALI','S1','A')", "insert into users values('OMAR','S2','D')",
+                   "insert into inventaire values(121,45,12,'25/06/2010',NULL,1,75.00,3,'','',1)"})
+                  .rc,
+              0);
+    struct Case {
+        const char* user;
+        QStringList statements;
+        bool allowed;
+    } cases[] = {
+        {"omar", {"select count(*) from inventaire"}, true},
+        {"omar", {"with t as (select num_inv from inventaire) select count(*) from t"}, true},
+        {"omar", {"select * from users"}, false},
+        {"omar", {"select * from [users]"}, false},
+        {"omar", {"select * from main.\"USERS\""}, false},
+        {"omar", {"select * from inventaire where 1 in (select 1 from `users` where priorite='A')"}, false},
+        {"omar", {"delete from users"}, false},
+        {"omar", {"update users set priorite='A' where username='OMAR'"}, false},
+        {"omar", {"update inventaire set obs='X'"}, false},
+        {"omar", {"create table t (a int)"}, false},
+        {"omar", {"pragma user_version=7"}, false},
+        {"omar", {"select 1; delete from users"}, false},
+        {"omar", {"with t as (select 1) delete from inventaire"}, false},
+        // Rights are checked before anything runs: the read before the refusal is not run either.
+        {"omar", {"select count(*) from inventaire", "delete from inventaire"}, false},
+        {"ali", {"select username from users"}, true},
+        {"ali", {"update inventaire set obs=obs", "update users set password='S1' where username='ALI'"}, true},
+    };
+    for (const auto& c : cases) {
+        const QString password = QString(c.user) == "ali" ? "S1\n" : "S2\n";
+        const TRun r = cli(QStringList{"sql", path()} + c.statements + QStringList{"--user", c.user}, password);
+        const std::string what = std::string(c.user) + ": " + c.statements.join(" | ").toStdString();
+        if (c.allowed) {
+            EXPECT_EQ(r.rc, 0) << what << " / " << r.err.toStdString();
+        } else {
+            EXPECT_EQ(r.rc, 5) << what << " / " << r.err.toStdString();
+            EXPECT_TRUE(r.err.contains("priorité A")) << what;
+            EXPECT_TRUE(r.out.isEmpty()) << what;
+        }
+    }
+    const TRun after = cli({"sql", path(), "select username, priorite from users order by username",
+                            "select count(*) from inventaire", "--user", "ali"},
+                           "S1\n");
+    EXPECT_EQ(after.out, "username\tpriorite\nALI\tA\nOMAR\tD\ncount(*)\n1\n") << after.err.toStdString();
+}
+
+// The login of the desktop program: a single user is asked only his password
+// (none when he has none), several users need a name; a field left NULL is
+// empty and gives no right.
+TEST_F(Cli, LoginFollowsTheDesktopRules)
+{
+    ASSERT_EQ(cli({"new", path()}).rc, 0);
+    struct Case {
+        const char* rows;
+        QStringList extra;
+        const char* input;
+        int rc;  // of an update of the register
+    } cases[] = {
+        {"('ALI','','C')", {}, "", 0},
+        {"('ALI','','C')", {"--user", "ali"}, "", 0},
+        {"('ALI','','C')", {"--user", "omar"}, "", 3},
+        {"('ALI','SECRET','C')", {}, "secret\n", 0},
+        {"('ALI','SECRET','C')", {}, "", 3},
+        {"('ALI','SECRET','C')", {}, "a\nb\nSECRET\n", 0},
+        {"('ALI','SECRET','C')", {}, "a\nb\nc\nSECRET\n", 3},
+        {"('ALI','SECRET',NULL)", {}, "", 3},
+        {"('ALI','SECRET',NULL)", {}, "secret\n", 5},  // logged in, without any right to write
+        {"(NULL,NULL,NULL),('ALI','S1','A')", {"--user", ""}, "\n", 3},
+        {"('ALI','S1','A'),('OMAR',NULL,'D')", {"--user", "omar"}, "\n", 5},
+        {"('ALI','S1','A'),('OMAR',NULL,'D')", {}, "\n", 3},
+    };
+    for (const auto& c : cases) {
+        const std::string what = std::string(c.rows) + " " + c.extra.join(' ').toStdString() + " <" + c.input;
+        {
+            TSqliteEngine e;
+            e.open(path());
+            e.executeNative(QStringLiteral("delete from users; insert into users values ") + c.rows);
+        }
+        const TRun r = cli(QStringList{"sql", path(), "update inventaire set obs=obs"} + c.extra, c.input);
+        EXPECT_EQ(r.rc, c.rc) << what << " / " << r.err.toStdString();
+    }
+}
+
+TEST_F(Cli, CheckChangesNothingAndSaysWhatTheProgramWouldAdd)
+{
+    ASSERT_EQ(cli({"new", path()}).rc, 0);
+    {
+        TSqliteEngine e;
+        e.open(path());
+        e.executeNative(
+            "drop table users; drop table inventaire_hist;"
+            "create table inventaire_hist (num_inv integer not null, date_mvt date not null,"
+            " code_affectation integer, code_etat smallint, primary key (num_inv, date_mvt));");
+    }
+    QFile(path()).setPermissions(QFile::ReadOwner | QFile::ReadGroup);
+    const QByteArray before = fileState(path());
+    const TRun r = cli({"check", path()});
+    EXPECT_EQ(r.rc, 0) << r.err.toStdString();
+    for (const char* said : {"lecture seule", "users", "code_affectation_new", "code_etat_new"})
+        EXPECT_TRUE(r.out.contains(said)) << said << " / " << r.out.toStdString();
+    EXPECT_TRUE(r.out.endsWith("OK\n")) << r.out.toStdString();
+    EXPECT_EQ(fileState(path()), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"TOLV-2010-2020-001.MDB"});
+}
+
+// Another program in the middle of writing the dossier: "in use", never "invalid".
+TEST_F(Cli, ADossierInUseIsReportedAsSuch)
+{
+    ASSERT_EQ(cli({"new", path()}).rc, 0);
+    TSqliteEngine holder;
+    holder.open(path());
+    holder.executeNative("begin exclusive");
+    for (const QStringList& args : {QStringList{"sql", path(), "select count(*) from inventaire"}, QStringList{"check", path()}}) {
+        const TRun r = program(args);
+        EXPECT_NE(r.rc, 0) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains("Le dossier est utilisé par un autre programme")) << r.err.toStdString();
+        EXPECT_FALSE(r.err.contains("valide")) << r.err.toStdString();
+    }
+    holder.executeNative("rollback");
+    holder.close();
+    EXPECT_EQ(program({"sql", path(), "select count(*) from inventaire"}).rc, 0);
+}

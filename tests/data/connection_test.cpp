@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 QByteArray fingerprint(const QString& path)
@@ -193,6 +195,94 @@ TEST(ConnectDossier, OldHistoryTableGainsItsTwoColumnsOnce)
     EXPECT_EQ(d.db.Database1.Engine().tableColumns("inventaire_hist").size(), 6);
     // The byte column holds states between 0 and 255.
     EXPECT_THROW(d.exec("update inventaire_hist set code_etat_new=300"), SqlError);
+}
+
+// On a file system that tells letter case apart, "dossier.mdb" and
+// "DOSSIER.MDB" are two dossiers: each opens as named.
+TEST(ConnectDossier, OpensThePathAsGivenWhateverItsLetterCase)
+{
+    TTempDossier upper("DOSSIER.MDB");
+    const QString lower = upper.dir() + "/dossier.mdb";
+    ASSERT_TRUE(QFile::copy(upper.path(), lower));
+    upper.native("update etats set lib_fr='MAJUSCULES' where code_etat=1");
+    TSqliteEngine other;
+    other.open(lower);
+    other.executeNative("update etats set lib_fr='minuscules' where code_etat=1");
+    other.close();
+    for (const auto& [path, label] : {std::pair{upper.path(), "MAJUSCULES"}, std::pair{lower, "minuscules"}}) {
+        TRecordingGuard rec;
+        Tfdb db;
+        ASSERT_EQ(connect(db, path), CONNECT_OK) << rec->allText().toStdString();
+        EXPECT_EQ(db.Database1.FileName(), QFileInfo(path).absoluteFilePath());
+        auto c = db.Database1.Engine().query("select lib_fr from etats where code_etat=1");
+        ASSERT_TRUE(c->next());
+        EXPECT_EQ(c->value(0).toString(), label);
+        c.reset();
+        DisconnectDossier(db);
+    }
+}
+
+// A dossier another program is writing is in use, not invalid: the user is
+// told so, and the file is left alone.
+TEST(ConnectDossier, ADossierLockedByAnotherProgramIsReportedInUse)
+{
+    TTempDossier file;
+    TSqliteEngine holder;
+    holder.open(file.path());
+    holder.executeNative("begin exclusive");
+    TRecordingGuard rec;
+    Tfdb db;
+    EXPECT_EQ(connect(db, file.path()), CONNECT_FAILED);
+    EXPECT_FALSE(db.Connected());
+    EXPECT_TRUE(rec->allText().contains("Le dossier est utilisé par un autre programme")) << rec->allText().toStdString();
+    EXPECT_FALSE(rec->allText().contains("valide")) << rec->allText().toStdString();
+    EXPECT_TRUE(CurrentUserName.isEmpty());
+    holder.executeNative("rollback");
+    holder.close();
+    EXPECT_EQ(connect(db, file.path()), CONNECT_OK);  // free again: it opens
+    DisconnectDossier(db);
+}
+
+// Read-only opening, for inspection: nothing written, not even what the
+// connect command adds, and what it would add is reported.
+TEST(ConnectDossier, ReadOnlyOpeningWritesNothingAndListsTheTouchUps)
+{
+    struct Case {
+        const char* what;
+        const char* prepare;
+        bool readOnlyFile;
+        QStringList mentions;  // in the touch-ups
+    } cases[] = {
+        {"complete dossier", "create table if not exists users (username char(30) primary key,password char(8), "
+                             "priorite char(1))",
+         false, {}},
+        {"no users table", "drop table if exists users", false, {"users"}},
+        {"read-only file, old history table",
+         "drop table inventaire_hist; create table inventaire_hist (num_inv integer not null, date_mvt date not "
+         "null, code_affectation integer, code_etat smallint, primary key (num_inv, date_mvt));",
+         true, {"lecture seule", "code_affectation_new", "code_etat_new", "users"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TTempDossier file;
+        file.native(QString::fromLatin1(c.prepare));
+        if (c.readOnlyFile) QFile(file.path()).setPermissions(QFile::ReadOwner);
+        const auto permissions = QFile(file.path()).permissions();
+        const QByteArray before = fingerprint(file.path());
+        TRecordingGuard rec;
+        Tfdb db;
+        ASSERT_EQ(ConnectDossier(&db, kAlias, file.path(), kAcceptedVersion, true, false, true), CONNECT_OK)
+            << rec->allText().toStdString();
+        EXPECT_TRUE(db.Database1.IsReadOnly());
+        EXPECT_TRUE(rec->messages.isEmpty()) << rec->allText().toStdString();
+        const QStringList touchUps = PendingTouchUps(db.Database1, file.path());
+        EXPECT_EQ(touchUps.size(), c.mentions.size()) << touchUps.join(" / ").toStdString();
+        for (const QString& m : c.mentions) EXPECT_TRUE(touchUps.join(" / ").contains(m)) << m.toStdString();
+        DisconnectDossier(db);
+        EXPECT_EQ(fingerprint(file.path()), before);
+        EXPECT_EQ(QFile(file.path()).permissions(), permissions);
+        EXPECT_FALSE(QFile::exists(file.path() + "-journal"));
+    }
 }
 
 TEST(DataSources, MakeFileWritableClearsOnlyTheReadOnlyMark)

@@ -128,6 +128,24 @@ TEST(DataModule, HighestInventoryNumberOfTheWholeRegister)
     EXPECT_EQ(d.db.DernierNumInv, 7);
 }
 
+namespace {
+
+struct TOptionsRow {
+    QString langue;
+    qint64 historique;
+};
+
+TOptionsRow optionsOf(const QString& file)
+{
+    TSqliteEngine e;
+    e.open(file, true);
+    auto c = e.query("select langue, enabled_historique from options");
+    if (!c->next()) return {"<no row>", -1};
+    return {c->value(0).toString(), c->intValue(1)};
+}
+
+}  // namespace
+
 TEST(DossierOptions, LoadAndSaveWithTheirDefaults)
 {
     {
@@ -135,18 +153,15 @@ TEST(DossierOptions, LoadAndSaveWithTheirDefaults)
         EXPECT_EQ(d.db.Langue, "AR");
         EXPECT_FALSE(d.db.HistoriqueEnabled);
         DisconnectDossier(d.db);
-        TSqliteEngine e;
-        e.open(d.file.path());
-        auto c = e.query("select langue, enabled_historique from options");
-        ASSERT_TRUE(c->next());
-        EXPECT_EQ(c->value(0).toString(), "AR");
-        EXPECT_EQ(c->intValue(1), 0);  // 2 meant off, and off is written back as 0
+        // Nothing was changed by the program: the row keeps what it held.
+        EXPECT_EQ(optionsOf(d.file.path()).historique, 2);
     }
     {
         TOpenDossier d("drop table options");
         EXPECT_EQ(d.result, 0);
         EXPECT_EQ(d.db.Langue, "FR");
         EXPECT_TRUE(d.db.HistoriqueEnabled);
+        d.db.Langue = "AR";
         d.db.Saveoptions();  // fails silently
         EXPECT_TRUE(d.rec->messages.isEmpty());
     }
@@ -154,5 +169,42 @@ TEST(DossierOptions, LoadAndSaveWithTheirDefaults)
         TOpenDossier d("delete from options");
         EXPECT_EQ(d.db.Langue, "FR");
         EXPECT_TRUE(d.db.HistoriqueEnabled);
+    }
+}
+
+// Another program (the command-line tool, a second window) may change the
+// row while the dossier is open; disconnecting writes back only what this
+// program changed itself, and writes it quoted.
+TEST(DossierOptions, DisconnectWritesOnlyWhatTheProgramChanged)
+{
+    struct Case {
+        const char* name;
+        const char* outside;  // SQL run by another connection while the dossier is open
+        const char* langue;   // set by the program, nullptr for no change
+        int historique;       // set by the program, -1 for no change
+        TOptionsRow expected;
+    } cases[] = {
+        {"outside change only", "update options set langue='AR', enabled_historique=0", nullptr, -1, {"AR", 0}},
+        {"program language, outside history", "update options set enabled_historique=0", "AR", -1, {"AR", 0}},
+        {"program history, outside language", "update options set langue='AR'", nullptr, 0, {"AR", 0}},
+        {"program history back on", "", nullptr, 1, {"FR", 1}},
+        {"language with an apostrophe", "", "A'", -1, {"A'", 1}},
+        {"no change at all", "", nullptr, -1, {"FR", 1}},
+    };
+    for (const auto& c : cases) {
+        TOpenDossier d("update options set langue='FR', enabled_historique=1");
+        ASSERT_EQ(d.result, 0) << c.name;
+        if (c.historique == 1) d.db.HistoriqueEnabled = false, d.db.Saveoptions();
+        if (*c.outside) {
+            TSqliteEngine other;
+            other.open(d.file.path());
+            other.executeNative(QString::fromLatin1(c.outside));
+        }
+        if (c.langue) d.db.Langue = QString::fromLatin1(c.langue);
+        if (c.historique >= 0) d.db.HistoriqueEnabled = c.historique == 1;
+        DisconnectDossier(d.db);
+        const TOptionsRow row = optionsOf(d.file.path());
+        EXPECT_EQ(row.langue, c.expected.langue) << c.name;
+        EXPECT_EQ(row.historique, c.expected.historique) << c.name;
     }
 }

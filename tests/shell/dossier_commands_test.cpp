@@ -333,3 +333,20 @@ TEST(DossierCommands, PriorityCOrDSeesTheWarningAndNoDialog)
     EXPECT_TRUE(d.db.Connected());
     EXPECT_FALSE(QFile::exists(d.file.dir() + "/COPIE.MDB"));
 }
+
+// A copy that another program is writing is sound but cannot be read now.
+TEST(RestoreDatabase, ACopyInUseByAnotherProgramIsSaidToBeInUse)
+{
+    TDossierFolder folder;
+    QTemporaryDir elsewhere;
+    const QString chosen = MakeDossier(elsewhere.filePath("TOLV-2010-2020-001.MDB"));
+    TSqliteEngine holder;
+    holder.open(chosen);
+    holder.executeNative("begin exclusive");
+    const QString refusal = CheckRestorableDossier(chosen);
+    EXPECT_TRUE(refusal.contains("Le dossier est utilisé par un autre programme")) << refusal.toStdString();
+    EXPECT_FALSE(refusal.contains("n'est pas un dossier Tolvane")) << refusal.toStdString();
+    holder.executeNative("rollback");
+    holder.close();
+    EXPECT_TRUE(CheckRestorableDossier(chosen).isEmpty());
+}

@@ -4,6 +4,7 @@
 
 #include "data/profile.h"
 #include "users/login_user.h"
+#include "users/priority.h"
 #include "users_dossier.h"
 
 #include <gtest/gtest.h>
@@ -196,6 +197,62 @@ TEST_F(Login, WithoutAnyAdministratorWhoeverLogsInGetsPriorityA)
         prompts.loginAnswer = 1;
         ASSERT_TRUE(LoginUser(d.db.Database1, prompts));
         EXPECT_EQ(CurrentUserPriority, c.expected);
+    }
+}
+
+// Rows edited outside the program may hold NULLs: each field reads as empty
+// text on its own, and the other fields of the row keep their values.
+TEST_F(Login, ANullFieldReadsAsEmptyTextOnItsOwn)
+{
+    struct Case {
+        const char* row;
+        const char* read;  // NAME|PASSWORD|PRIORITY as the login reads them
+    } cases[] = {
+        {"('ALI','SECRET',NULL)", "ALI|SECRET|"},
+        {"('ALI',NULL,'C')", "ALI||C"},
+        {"(NULL,'SECRET','D')", "|SECRET|D"},
+        {"(NULL,NULL,NULL)", "||"},
+        {"(' ali ',' pw ','b')", "ALI|PW|B"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        d.exec(QStringLiteral("delete from users"));
+        d.exec(QStringLiteral("insert into users values") + QString::fromLatin1(c.row));
+        const TUserAccounts a = LoadUserAccounts(d.db.Database1);
+        ASSERT_EQ(a.count(), 1);
+        EXPECT_EQ(a.names[0] + u'|' + a.passwords[0] + u'|' + a.priorities[0], QString::fromLatin1(c.read));
+    }
+}
+
+TEST_F(Login, ARowWithoutPriorityLetterGetsNoRight)
+{
+    struct Case {
+        const char* what;
+        const char* rows;
+        std::deque<std::optional<QString>> typed;  // single-user prompt
+        int answer;                                // login dialog
+        bool accepted;
+        const char* name;
+        const char* priority;
+    } cases[] = {
+        {"single user with a password and no letter is asked for it", "('ALI','SECRET',NULL)", {std::nullopt}, -2,
+         false, "", "A"},
+        {"and logs in with no right", "('ALI','SECRET',NULL)", {QStringLiteral("secret")}, -2, true, "ALI", ""},
+        {"beside an administrator", "('ALI','S1','A'),('OMAR','S2',NULL)", {}, 1, true, "OMAR", ""},
+        {"without any administrator", "('ALI','S1','C'),('OMAR','S2',NULL)", {}, 1, true, "OMAR", ""},
+        {"a nameless row is not an administrator", "('ALI','S1','A'),(NULL,NULL,NULL)", {}, 0, true, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.exec(QStringLiteral("delete from users"));
+        d.exec(QStringLiteral("insert into users values") + QString::fromLatin1(c.rows));
+        TScriptedPrompts p;
+        p.typed = c.typed;
+        p.loginAnswer = c.answer;
+        EXPECT_EQ(LoginUser(d.db.Database1, p), c.accepted);
+        EXPECT_EQ(CurrentUserName, QString::fromLatin1(c.name));
+        EXPECT_EQ(CurrentUserPriority, QString::fromLatin1(c.priority));
+        if (c.accepted) EXPECT_FALSE(CheckPriority(QStringLiteral("ABCD"), false));
     }
 }
 

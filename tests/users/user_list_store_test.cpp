@@ -19,8 +19,8 @@ TEST(UserListStore, ReadsTheRowsAsTheyStandInNameOrder)
     ASSERT_EQ(list->Count(), 3);
     const QList<TUserEntry>& e = list->Entries();
     EXPECT_EQ(e[0].name + '|' + e[0].password + '|' + e[0].priority, QStringLiteral("ALI||C"));
-    // Missing values: no password, administrator.
-    EXPECT_EQ(e[1].name + '|' + e[1].password + '|' + e[1].priority, QStringLiteral("BADR||A"));
+    // Missing values: no password and no priority letter (never an administrator by default).
+    EXPECT_EQ(e[1].name + '|' + e[1].password + '|' + e[1].priority, QStringLiteral("BADR||"));
     // Not trimmed, not in capitals.
     EXPECT_EQ(e[2].name + '|' + e[2].password + '|' + e[2].priority, QStringLiteral("omar |pw|B"));
     EXPECT_EQ(list->Selected(), 0);

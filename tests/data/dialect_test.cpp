@@ -193,7 +193,9 @@ TEST(DialectLongInList, ConvertsEveryItemOf32000)
         TSqliteDialect(Schema()).translate(kDelete + "date_entree in (" + items.join(u',') + ")");
     ASSERT_EQ(out.size(), 1);
     static const QRegularExpression iso(QStringLiteral("'\\d{4}-\\d{2}-\\d{2}'"));
-    EXPECT_EQ(out.front().count(iso), n);
+    int converted = 0;
+    for (auto it = iso.globalMatch(out.front()); it.hasNext(); it.next()) ++converted;
+    EXPECT_EQ(converted, n);
     EXPECT_TRUE(out.front().contains(QLatin1String("'2095-03-24'"))) << "last item";
 }
 

@@ -45,16 +45,16 @@ int commentLength(const QString& sql, int i)
 
 Tokens tokenize(const QString& sql)
 {
+    // SQLite would stop reading at a NUL, inside a text or a comment too, and run only what comes before.
+    if (sql.contains(QChar(u'\0')))
+        throw SqlError(QStringLiteral("L'instruction SQL contient un caractère nul : elle est refusée."));
     Tokens out;
     const int n = int(sql.size());
     int i = 0;
     while (i < n) {
         const QChar c = sql[i];
         const int start = i;
-        if (c.isNull()) {
-            // SQLite would stop reading at it and run only what comes before.
-            throw SqlError(QStringLiteral("L'instruction SQL contient un caractère nul : elle est refusée."));
-        } else if (const int comment = commentLength(sql, i)) {
+        if (const int comment = commentLength(sql, i)) {
             i += comment;
             out.push_back({Kind::Space, QStringLiteral(" ")});
         } else if (c.isSpace()) {

@@ -91,7 +91,10 @@ INSTANTIATE_TEST_SUITE_P(
               "CHECK(b BETWEEN 0 AND 255)"),
         Refused("UnterminatedBlockComment", "select 1 /* x", "Commentaire non terminé"),
         Refused("NulCharacter", QStringLiteral("delete from inventaire") + QChar(u'\0') + QStringLiteral(" where num_inv=1"),
-                "caractère nul")),
+                "caractère nul"),
+        Refused("NulInsideText", QStringLiteral("select 'a") + QChar(u'\0') + QStringLiteral("' from version"),
+                "caractère nul"),
+        Refused("NulInsideComment", QStringLiteral("select 1 -- a") + QChar(u'\0'), "caractère nul")),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(

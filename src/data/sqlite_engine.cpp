@@ -42,8 +42,8 @@ const char* unreadText(const char* p, const char* end)
             while (p < end && *p != '\n') ++p;
         } else if (end - p >= 2 && p[0] == '/' && p[1] == '*') {
             p += 2;
-            while (p < end && !(p[0] == '*' && p + 1 < end && p[1] == '/')) ++p;
-            p = std::min(p + 2, end);
+            while (p + 1 < end && !(p[0] == '*' && p[1] == '/')) ++p;
+            p = p + 1 < end ? p + 2 : end;  // SQLite ends an unterminated comment at the end of the text
         } else {
             return p;
         }

@@ -107,7 +107,7 @@ public:
     {
         const int f = s.first();
         if (f < 0) return {};
-        if (s.at(f, "INSERT")) collectInsertColumns(f);
+        if (s.at(f, "INSERT") || s.at(f, "REPLACE")) collectInsertColumns(f);
         const int setAt = s.at(f, "UPDATE") ? s.findWord(f, s.size(), "SET") : -1;
         convertDatePlaces();
         if (s.at(f, "UPDATE") && setAt > 0) return {rewriteUpdate(f, setAt)};
@@ -345,10 +345,12 @@ private:
         return {};
     }
 
-    // insert into t [(cols)] values(...)[,(...)]: values go to columns by position.
+    // insert [or ...] into t [(cols)] values(...)[,(...)] | select ...: values go to columns by
+    // position, in every row of a VALUES list and in the first SELECT list.
     void collectInsertColumns(int f)
     {
         int k = s.next(f);
+        if (s.at(k, "OR")) k = s.next(s.next(k));
         if (!s.at(k, "INTO")) return;
         k = s.next(k);
         if (k < 0 || !isName(s.t[k])) return;
@@ -366,17 +368,31 @@ private:
         } else if (m_schema.columnsOf) {
             cols = m_schema.columnsOf(table);
         }
+        if (s.at(k, "SELECT")) {
+            const int from = s.findWord(k, s.size(), "FROM");
+            if (s.at(s.next(k), "DISTINCT") || s.at(s.next(k), "ALL")) k = s.next(k);
+            addInsertedValues(k + 1, from < 0 ? s.size() : from, cols);
+            return;
+        }
         if (!s.at(k, "VALUES")) return;
         for (k = s.next(k); s.atOp(k, "("); k = s.next(k)) {
             const int close = s.closing(k);
             if (close < 0) return;
-            const auto items = s.splitCommas(k + 1, close);
-            for (int c = 0; c < int(items.size()) && c < int(cols.size()); ++c) {
-                const Span item{s.next(items[c].first - 1), s.prev(items[c].second)};
-                if (item.valid() && !cols[c].isEmpty()) m_insertColumns.emplace(item.key(), cols[c]);
-            }
+            addInsertedValues(k + 1, close, cols);
             k = s.next(close);
             if (!s.atOp(k, ",")) break;
+        }
+    }
+
+    // The comma-separated values of [from, to), each with its column; an "AS name" after a
+    // selected value is no part of it.
+    void addInsertedValues(int from, int to, const QStringList& cols)
+    {
+        const auto items = s.splitCommas(from, to);
+        for (int c = 0; c < int(items.size()) && c < int(cols.size()); ++c) {
+            Span item{s.next(items[c].first - 1), s.prev(items[c].second)};
+            if (item.valid() && s.at(s.prev(item.b), "AS")) item.b = s.prev(s.prev(item.b));
+            if (item.valid() && !cols[c].isEmpty()) m_insertColumns.emplace(item.key(), cols[c]);
         }
     }
 

@@ -129,6 +129,17 @@ INSTANTIATE_TEST_SUITE_P(
               "insert into inventaire values(8,13,11,('2010-06-25'),NULL,1,75.00,3,'','',1)"),
         Gives("InsertThroughCoalesce", "insert into inventaire_hist values(1,coalesce(NULL,'25/06/2010'),1,1,2,1)",
               "insert into inventaire_hist values(1,coalesce(NULL,'2010-06-25'),1,1,2,1)"),
+        Gives("InsertOrReplace", "insert or replace into inventaire_hist values(1,'25/06/2010',1,1,2,1)",
+              "insert or replace into inventaire_hist values(1,'2010-06-25',1,1,2,1)"),
+        Gives("ReplaceWithColumnList", "replace into inventaire (num_inv,date_sortie,obs) values(1,'31/12/2020','01/02/2010')",
+              "replace into inventaire (num_inv,date_sortie,obs) values(1,'2020-12-31','01/02/2010')"),
+        Gives("InsertSelectByPosition",
+              "insert into inventaire select v.num_inv+1 as num_inv,v.code_art,v.code_rub,'25/06/2010' as date_entree,"
+              "v.date_sortie,v.code_provenance,v.valeur,v.code_affectation,v.num_serie,'01/02/2010',v.code_etat from "
+              "inventaire v where v.num_inv=5",
+              "insert into inventaire select v.num_inv+1 as num_inv,v.code_art,v.code_rub,'2010-06-25' as date_entree,"
+              "v.date_sortie,v.code_provenance,v.valeur,v.code_affectation,v.num_serie,'01/02/2010',v.code_etat from "
+              "inventaire v where v.num_inv=5"),
         Refused("InvalidDateInParentheses", kDelete + "(date_entree) >= ('32/13/2020')", "32/13/2020")),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -56,8 +56,10 @@ public:
     virtual ~TEngine() = default;
 
     // Opens an existing file; never creates one. Throws SqlError when the file
-    // is missing, not a database of this engine, or unreadable. A file that
-    // cannot be written, or any file when readOnly is set, is opened read-only.
+    // is missing, not a database of this engine, or unreadable; a busy one
+    // (isBusy) when another program keeps it locked longer than the engine
+    // waits. A file that cannot be written, or any file when readOnly is set,
+    // is opened read-only.
     virtual void open(const QString& file, bool readOnly = false) = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
@@ -65,11 +67,15 @@ public:
     virtual QString fileName() const = 0;
 
     // Runs one statement that returns no rows; returns the number of rows changed.
+    // A text of blanks and comments only changes nothing; any text after the
+    // statement (other than blanks, ";" and comments) is refused.
     virtual int execute(const QString& sql, const QVariantList& params = {}) = 0;
     // Runs one SELECT; '?' marks take params in order (QDate binds as a date).
     virtual std::unique_ptr<TCursor> query(const QString& sql, const QVariantList& params = {}) = 0;
 
     virtual void beginTransaction() = 0;
+    // A commit that is refused (busy: another program reads the file) rolls the
+    // transaction back and throws: nothing is left pending.
     virtual void commit() = 0;
     virtual void rollback() = 0;
     virtual bool inTransaction() const = 0;

@@ -1,219 +1,61 @@
 #include "data/sqlite_dialect.h"
 
 #include "data/engine.h"
+#include "data/sql_tokens.h"
 
 #include <QDate>
 #include <QRegularExpression>
+#include <QSet>
 
-#include <optional>
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
 
-enum class Kind { Space, Word, Number, String, QuotedIdent, Op, Param };
+using namespace sqltokens;
 
-struct Token {
-    Kind kind;
-    QString text;
-};
-using Tokens = std::vector<Token>;
-
-bool isWordStart(QChar c) { return c.isLetter() || c == u'_'; }
-bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#'; }
-
-Tokens tokenize(const QString& sql)
+// Words that end an operand: an expression never runs across them.
+const QSet<QString>& operandEnds()
 {
-    Tokens out;
-    const int n = int(sql.size());
-    int i = 0;
-    while (i < n) {
-        const QChar c = sql[i];
-        const int start = i;
-        if (c.isSpace()) {
-            while (i < n && sql[i].isSpace()) ++i;
-            out.push_back({Kind::Space, sql.mid(start, i - start)});
-        } else if (isWordStart(c)) {
-            while (i < n && isWordChar(sql[i])) ++i;
-            out.push_back({Kind::Word, sql.mid(start, i - start)});
-        } else if (c.isDigit() || (c == u'.' && i + 1 < n && sql[i + 1].isDigit())) {
-            while (i < n && (sql[i].isDigit() || sql[i] == u'.')) ++i;
-            if (i < n && (sql[i] == u'e' || sql[i] == u'E')) {
-                int j = i + 1;
-                if (j < n && (sql[j] == u'+' || sql[j] == u'-')) ++j;
-                if (j < n && sql[j].isDigit()) {
-                    i = j;
-                    while (i < n && sql[i].isDigit()) ++i;
-                }
-            }
-            out.push_back({Kind::Number, sql.mid(start, i - start)});
-        } else if (c == u'\'') {
-            ++i;
-            for (;;) {
-                if (i >= n) throw SqlError(QStringLiteral("Texte non terminé dans l'instruction SQL : ") + sql);
-                if (sql[i] == u'\'') {
-                    if (i + 1 < n && sql[i + 1] == u'\'') { i += 2; continue; }
-                    ++i;
-                    break;
-                }
-                ++i;
-            }
-            out.push_back({Kind::String, sql.mid(start, i - start)});
-        } else if (c == u'"' || c == u'[' || c == u'`') {
-            const QChar close = c == u'[' ? QChar(u']') : c;
-            ++i;
-            while (i < n && sql[i] != close) ++i;
-            if (i >= n) throw SqlError(QStringLiteral("Nom non terminé dans l'instruction SQL : ") + sql);
-            ++i;
-            // Names written [like this] or `like this` become SQL's "like this".
-            QString name = sql.mid(start + 1, i - start - 2);
-            out.push_back({Kind::QuotedIdent, u'"' + name.replace(u'"', QStringLiteral("\"\"")) + u'"'});
-        } else if (c == u'?') {
-            ++i;
-            out.push_back({Kind::Param, QStringLiteral("?")});
-        } else {
-            static const QStringList twoChar = {QStringLiteral("<="), QStringLiteral(">="), QStringLiteral("<>"),
-                                                QStringLiteral("!="), QStringLiteral("=="), QStringLiteral("||")};
-            if (i + 1 < n && twoChar.contains(sql.mid(i, 2))) i += 2;
-            else ++i;
-            out.push_back({Kind::Op, sql.mid(start, i - start)});
-        }
-    }
-    return out;
+    static const QSet<QString> words = {
+        "AND",    "OR",       "NOT",    "WHERE",   "ON",      "HAVING",    "WHEN",    "THEN",    "ELSE",
+        "END",    "CASE",     "SET",    "SELECT",  "FROM",    "ORDER",     "GROUP",   "BY",      "LIMIT",
+        "OFFSET", "UNION",    "EXCEPT", "INTERSECT", "AS",    "BETWEEN",   "IS",      "IN",      "LIKE",
+        "GLOB",   "REGEXP",   "MATCH",  "ESCAPE",  "COLLATE", "ASC",       "DESC",    "VALUES",  "INTO",
+        "USING",  "JOIN",     "LEFT",   "INNER",   "CROSS",   "NATURAL",   "OUTER",   "DISTINCT", "ALL",
+        "EXISTS", "ISNULL",   "NOTNULL", "UPDATE", "DELETE",  "INSERT",    "WINDOW",  "OVER",    "FILTER",
+        "RETURNING", "DEFAULT", "CHECK", "PRIMARY", "UNIQUE", "REFERENCES", "TABLE", "CREATE",  "ALTER",
+        "DROP",   "ADD",      "COLUMN", "REPLACE", "IGNORE",  "WITH",      "RECURSIVE"};
+    return words;
 }
 
-QString join(const Tokens& toks, size_t from = 0, size_t to = size_t(-1))
+// Words after which a "(" only groups an expression (it is no call, list or row).
+const QSet<QString>& groupingBefore()
 {
-    QString s;
-    to = std::min(to, toks.size());
-    for (size_t i = from; i < to; ++i) s += toks[i].text;
-    return s;
+    static const QSet<QString> words = {"AND",  "OR",     "NOT", "WHERE",   "ON",   "HAVING", "WHEN",
+                                        "THEN", "ELSE",   "CASE", "SELECT", "SET",  "BETWEEN", "IS",
+                                        "LIKE", "GLOB",   "DISTINCT", "ALL", "RETURNING"};
+    return words;
 }
 
-bool isWord(const Token& t, const char* upperWord)
+// Functions of a date that give a number or a text, never a date.
+const QSet<QString>& notDateFunctions()
 {
-    return t.kind == Kind::Word && t.text.compare(QLatin1String(upperWord), Qt::CaseInsensitive) == 0;
-}
-bool isOp(const Token& t, const char* op) { return t.kind == Kind::Op && t.text == QLatin1String(op); }
-bool isComparison(const Token& t)
-{
-    if (t.kind != Kind::Op) return false;
-    static const QStringList ops = {QStringLiteral("="), QStringLiteral("=="), QStringLiteral("<>"), QStringLiteral("!="),
-                                    QStringLiteral("<"), QStringLiteral("<="), QStringLiteral(">"), QStringLiteral(">=")};
-    return ops.contains(t.text);
-}
-QString nameOf(const Token& t)
-{
-    if (t.kind == Kind::QuotedIdent) return t.text.mid(1, t.text.size() - 2);
-    return t.text;
-}
-bool isName(const Token& t) { return t.kind == Kind::Word || t.kind == Kind::QuotedIdent; }
-
-// Navigation over the significant (non-blank) tokens of one statement.
-class Stmt {
-public:
-    explicit Stmt(Tokens toks) : t(std::move(toks)) {}
-    Tokens t;
-
-    int next(int i) const
-    {
-        for (int j = i + 1; j < int(t.size()); ++j)
-            if (t[j].kind != Kind::Space) return j;
-        return -1;
-    }
-    int prev(int i) const
-    {
-        for (int j = i - 1; j >= 0; --j)
-            if (t[j].kind != Kind::Space) return j;
-        return -1;
-    }
-    int first() const { return next(-1); }
-    bool at(int i, const char* word) const { return i >= 0 && isWord(t[i], word); }
-    bool atOp(int i, const char* op) const { return i >= 0 && isOp(t[i], op); }
-    // Index of the ")" closing the "(" at i, or -1.
-    int closing(int i) const
-    {
-        int depth = 0;
-        for (int j = i; j < int(t.size()); ++j) {
-            if (isOp(t[j], "(")) ++depth;
-            else if (isOp(t[j], ")") && --depth == 0) return j;
-        }
-        return -1;
-    }
-    // Index of the "(" that encloses i, or -1 at top level.
-    int enclosing(int i) const
-    {
-        int depth = 0;
-        for (int j = i - 1; j >= 0; --j) {
-            if (isOp(t[j], ")")) ++depth;
-            else if (isOp(t[j], "(")) {
-                if (depth == 0) return j;
-                --depth;
-            }
-        }
-        return -1;
-    }
-    // Splits [from, to) at top-level commas into ranges.
-    std::vector<std::pair<int, int>> splitCommas(int from, int to) const
-    {
-        std::vector<std::pair<int, int>> parts;
-        int depth = 0, start = from;
-        for (int j = from; j < to; ++j) {
-            if (isOp(t[j], "(")) ++depth;
-            else if (isOp(t[j], ")")) --depth;
-            else if (depth == 0 && isOp(t[j], ",")) {
-                parts.emplace_back(start, j);
-                start = j + 1;
-            }
-        }
-        parts.emplace_back(start, to);
-        return parts;
-    }
-    // First index in [from, to) of a top-level word, or -1.
-    int findWord(int from, int to, const char* word) const
-    {
-        int depth = 0;
-        for (int j = from; j < to; ++j) {
-            if (isOp(t[j], "(")) ++depth;
-            else if (isOp(t[j], ")")) --depth;
-            else if (depth == 0 && isWord(t[j], word)) return j;
-        }
-        return -1;
-    }
-    // The single significant token of [from, to), or -1 when there are none or several.
-    int single(int from, int to) const
-    {
-        int found = -1;
-        for (int j = from; j < to; ++j) {
-            if (t[j].kind == Kind::Space) continue;
-            if (found >= 0) return -1;
-            found = j;
-        }
-        return found;
-    }
-};
-
-// The column named just before the token at i ("v.date_entree >=": date_entree).
-std::optional<QString> columnBefore(const Stmt& s, int i)
-{
-    int k = s.prev(i);
-    if (s.at(k, "NOT")) k = s.prev(k);
-    if (k < 0 || !isName(s.t[k])) return std::nullopt;
-    return nameOf(s.t[k]);
+    static const QSet<QString> names = {
+        "YEAR",   "MONTH", "DAY",    "COUNT",   "SUM",  "AVG",       "TOTAL", "LENGTH",       "ABS",
+        "ROUND",  "INSTR", "UNICODE", "RANDOM", "SIGN", "JULIANDAY", "UPPER", "LOWER",        "TRIM",
+        "LTRIM",  "RTRIM", "SUBSTR", "SUBSTRING", "REPLACE", "TYPEOF", "HEX", "QUOTE",       "PRINTF",
+        "FORMAT", "GROUP_CONCAT", "STRFTIME", "CHAR"};
+    return names;
 }
 
-// The column named just after the token at i ("<= v.date_entree": date_entree).
-std::optional<QString> columnAfter(const Stmt& s, int i)
+// Functions whose result is one of their arguments: a date when one of them is.
+const QSet<QString>& passingFunctions()
 {
-    int k = s.next(i);
-    if (k < 0 || !isName(s.t[k])) return std::nullopt;
-    int d = s.next(k);
-    if (s.atOp(d, ".")) {
-        k = s.next(d);
-        if (k < 0 || !isName(s.t[k])) return std::nullopt;
-        d = s.next(k);
-    }
-    if (s.atOp(d, "(")) return std::nullopt;  // a function call, not a column
-    return nameOf(s.t[k]);
+    static const QSet<QString> names = {"COALESCE", "IFNULL", "MIN", "MAX", "NULLIF", "IIF"};
+    return names;
 }
 
 QString unquote(const QString& literal)
@@ -233,6 +75,30 @@ void convertDateLiteral(Token& tok)
     tok.text = u'\'' + iso + u'\'';
 }
 
+bool looksLikeDialectDate(const Token& tok)
+{
+    static const QRegularExpression dmy(QStringLiteral("^\\s*\\d{1,2}/\\d{1,2}/\\d{4}\\s*$"));
+    return dmy.match(unquote(tok.text)).hasMatch();
+}
+
+// A run of significant tokens [a, b] (both included) forming one operand.
+struct Span {
+    int a = -1;
+    int b = -1;
+    bool valid() const { return a >= 0 && b >= a; }
+    qint64 key() const { return (qint64(a) << 32) | quint32(b); }
+};
+
+// What a literal meets: a date, something that is surely no date, something
+// the translator cannot tell, or nothing (it is compared with nothing).
+enum class Place { None, Date, Other, Unknown };
+
+struct Partner {
+    Place place = Place::None;
+    Span span = {};
+    QString column = {};  // for a value inserted by position: its column
+};
+
 class Translator {
 public:
     Translator(const TDialectSchema& schema, Stmt stmt) : m_schema(schema), s(std::move(stmt)) {}
@@ -241,9 +107,9 @@ public:
     {
         const int f = s.first();
         if (f < 0) return {};
-        if (s.at(f, "INSERT")) convertInsertDates(f);
-        const int setAt = s.at(f, "UPDATE") ? s.findWord(f, int(s.t.size()), "SET") : -1;
-        convertComparedDates();
+        if (s.at(f, "INSERT") || s.at(f, "REPLACE")) collectInsertColumns(f);
+        const int setAt = s.at(f, "UPDATE") ? s.findWord(f, s.size(), "SET") : -1;
+        convertDatePlaces();
         if (s.at(f, "UPDATE") && setAt > 0) return {rewriteUpdate(f, setAt)};
         if (s.at(f, "ALTER")) return rewriteAlter(f);
         if (s.at(f, "CREATE") && s.at(s.next(f), "TABLE")) return {rewriteCreate(f)};
@@ -251,52 +117,244 @@ public:
     }
 
 private:
+    // Nesting of function calls followed outward from a literal; deeper is "cannot tell".
+    static constexpr int kMaxDepth = 64;
+
     const TDialectSchema& m_schema;
     Stmt s;
+    std::unordered_map<qint64, QString> m_insertColumns;  // inserted value span -> its column
+    std::unordered_map<qint64, Place> m_classified;
+    std::unordered_map<int, Span> m_leftOperands, m_rightOperands;
 
-    bool isDate(const std::optional<QString>& col) const
+    Place classifyColumn(const QString& name) const
     {
-        return col && m_schema.isDateColumn && m_schema.isDateColumn(*col);
+        if (m_schema.isDateColumn && m_schema.isDateColumn(name)) return Place::Date;
+        if (!m_schema.isColumn || m_schema.isColumn(name)) return Place::Other;
+        return Place::Unknown;
     }
 
-    // Which column a literal at i is compared with or assigned to, if any.
-    std::optional<QString> comparedColumn(int i) const
+    void convertDatePlaces()
     {
-        const int p = s.prev(i), n = s.next(i);
-        if (p >= 0 && isComparison(s.t[p])) {
-            if (auto c = columnBefore(s, p)) return c;
-        }
-        if (n >= 0 && isComparison(s.t[n])) {
-            if (auto c = columnAfter(s, n)) return c;
-        }
-        if (s.at(p, "BETWEEN")) return columnBefore(s, p);
-        if (s.at(p, "AND")) {
-            const int q = s.prev(p);
-            if (q >= 0 && s.t[q].kind == Kind::String && s.at(s.prev(q), "BETWEEN")) return columnBefore(s, s.prev(q));
-        }
-        if (s.atOp(p, "(") || s.atOp(p, ",")) {
-            const int e = s.enclosing(i);
-            if (e >= 0 && s.at(s.prev(e), "IN")) return columnBefore(s, s.prev(e));
-        }
-        return std::nullopt;
-    }
-
-    void convertComparedDates()
-    {
-        for (int i = 0; i < int(s.t.size()); ++i) {
+        for (int i = 0; i < s.size(); ++i) {
             if (s.t[i].kind != Kind::String) continue;
-            if (isDate(comparedColumn(i))) convertDateLiteral(s.t[i]);
+            const Partner p = placeOf(widen({i, i}), 0);
+            if (p.place == Place::Date) {
+                convertDateLiteral(s.t[i]);
+            } else if (p.place == Place::Unknown && looksLikeDialectDate(s.t[i])) {
+                QString what = p.column;
+                if (what.isEmpty() && p.span.valid()) what = join(s.t, size_t(p.span.a), size_t(p.span.b) + 1).simplified();
+                if (what.isEmpty()) what = QStringLiteral("une expression");
+                if (what.size() > 80) what = what.left(77) + QStringLiteral("...");
+                throw SqlError(QStringLiteral("Instruction refusée : la date %1 est comparée à « %2 », dont le type "
+                                              "(date ou non) ne peut pas être reconnu.")
+                                   .arg(s.t[i].text, what));
+            }
         }
     }
 
-    // insert into t [(cols)] values(...)[,(...)]: literals go to columns by position.
-    void convertInsertDates(int f)
+    // True when the "(" at open only groups an expression.
+    bool groups(int open) const
+    {
+        const int q = s.prev(open);
+        if (q < 0) return true;
+        if (s.t[q].kind == Kind::Op) return !isOp(s.t[q], ")");
+        return isWordIn(s.t[q], groupingBefore());
+    }
+
+    // The span grown over the parentheses that only wrap it: "(('x'))".
+    Span widen(Span sp) const
+    {
+        for (;;) {
+            const int p = s.prev(sp.a), n = s.next(sp.b);
+            if (p < 0 || n < 0 || !s.atOp(p, "(") || s.match[p] != n || !groups(p)) return sp;
+            sp = {p, n};
+        }
+    }
+
+    bool endsOperand(int k) const
+    {
+        const Token& tok = s.t[k];
+        if (tok.kind == Kind::Op)
+            return isOp(tok, ",") || isOp(tok, ";") || isComparison(tok) ||
+                   (s.match[k] < 0 && (isOp(tok, "(") || isOp(tok, ")")));
+        return isWordIn(tok, operandEnds());
+    }
+
+    // The operand written just before the operator or keyword at op.
+    Span leftOperand(int op)
+    {
+        if (auto it = m_leftOperands.find(op); it != m_leftOperands.end()) return it->second;
+        Span out;
+        const int b = s.prev(op);
+        if (b >= 0 && !endsOperand(b) && !s.atOp(b, "(")) {
+            int a = b;
+            for (;;) {
+                if (s.atOp(a, ")")) a = s.match[a];
+                const int k = s.prev(a);
+                if (k < 0 || endsOperand(k) || s.atOp(k, "(")) break;
+                a = k;
+            }
+            out = {a, b};
+        }
+        m_leftOperands.emplace(op, out);
+        return out;
+    }
+
+    // The operand written just after the operator or keyword at op.
+    Span rightOperand(int op)
+    {
+        if (auto it = m_rightOperands.find(op); it != m_rightOperands.end()) return it->second;
+        Span out;
+        const int a = s.next(op);
+        if (a >= 0 && !endsOperand(a) && !s.atOp(a, ")")) {
+            int b = a;
+            for (;;) {
+                if (s.atOp(b, "(")) b = s.match[b];
+                const int k = s.next(b);
+                if (k < 0 || endsOperand(k) || s.atOp(k, ")")) break;
+                b = k;
+            }
+            out = {a, b};
+        }
+        m_rightOperands.emplace(op, out);
+        return out;
+    }
+
+    // The operand before "[NOT] BETWEEN" or "[NOT] IN" at k.
+    Span operandBefore(int k)
+    {
+        const int p = s.prev(k);
+        return leftOperand(s.at(p, "NOT") ? p : k);
+    }
+
+    Partner partner(Span sp, int depth) { return {classify(sp, depth), sp}; }
+
+    // What the operand [a, b] is: a date, surely no date, or unknown.
+    Place classify(Span sp, int depth = 0)
+    {
+        if (!sp.valid() || depth > kMaxDepth) return Place::Unknown;
+        if (auto it = m_classified.find(sp.key()); it != m_classified.end()) return it->second;
+        const Span whole = sp;
+        while (s.atOp(sp.a, "(") && s.match[sp.a] == sp.b) {
+            sp = {s.next(sp.a), s.prev(sp.b)};
+            if (!sp.valid()) break;
+        }
+        const Place place = sp.valid() ? classifyBare(sp, depth) : Place::Unknown;
+        m_classified.emplace(whole.key(), place);
+        return place;
+    }
+
+    Place classifyBare(Span sp, int depth)
+    {
+        const Token& first = s.t[sp.a];
+        if (sp.a == sp.b) return classifyToken(first);
+        const int second = s.next(sp.a);
+        if (isName(first) && s.atOp(second, ".") && s.next(second) == sp.b && isName(s.t[sp.b]))
+            return classifyColumn(nameOf(s.t[sp.b]));
+        if (first.kind == Kind::Word && s.atOp(second, "(") && s.match[second] == sp.b)
+            return classifyCall(sp.a, second, depth);
+        // An arithmetic or concatenation at the top gives a number or a text.
+        for (int j = sp.a; j >= 0 && j <= sp.b; j = s.next(j)) {
+            if (s.atOp(j, "(")) {
+                if (s.match[j] < 0) return Place::Unknown;
+                j = s.match[j];
+            } else if (isArithmetic(s.t[j])) {
+                return Place::Other;
+            }
+        }
+        return Place::Unknown;
+    }
+
+    Place classifyToken(const Token& tok) const
+    {
+        switch (tok.kind) {
+        case Kind::Number:
+        case Kind::String:
+            return Place::Other;
+        case Kind::QuotedIdent:
+            return classifyColumn(nameOf(tok));
+        case Kind::Word: {
+            const QString word = tok.text.toUpper();
+            if (word == QLatin1String("NULL") || word == QLatin1String("TRUE") || word == QLatin1String("FALSE"))
+                return Place::Other;
+            if (word == QLatin1String("CURRENT_DATE")) return Place::Date;
+            if (word.startsWith(QLatin1String("CURRENT_")) || operandEnds().contains(word)) return Place::Unknown;
+            return classifyColumn(tok.text);
+        }
+        default:
+            return Place::Unknown;
+        }
+    }
+
+    Place classifyCall(int nameAt, int open, int depth)
+    {
+        const QString fn = s.t[nameAt].text.toUpper();
+        if (notDateFunctions().contains(fn)) return Place::Other;
+        if (fn == QLatin1String("DATE")) return Place::Date;  // SQLite's date() gives ISO text
+        if (!passingFunctions().contains(fn)) return Place::Unknown;
+        bool unknown = false;
+        int index = 0;
+        for (auto [from, to] : s.splitCommas(open + 1, s.match[open])) {
+            if (fn == QLatin1String("IIF") && index++ == 0) continue;  // the condition
+            const Place p = classify({s.next(from - 1), s.prev(to)}, depth + 1);
+            if (p == Place::Date) return Place::Date;
+            if (p != Place::Other) unknown = true;
+        }
+        return unknown ? Place::Unknown : Place::Other;
+    }
+
+    // What the operand sp is compared with, assigned to or inserted into.
+    Partner placeOf(Span sp, int depth)
+    {
+        if (depth > kMaxDepth) return {Place::Unknown};
+        const int p = s.prev(sp.a), n = s.next(sp.b);
+        if (p >= 0) {
+            if (isComparison(s.t[p]) || s.at(p, "IS")) return partner(leftOperand(p), depth);
+            if (s.at(p, "NOT") && s.at(s.prev(p), "IS")) return partner(leftOperand(s.prev(p)), depth);
+            if (s.at(p, "BETWEEN")) return partner(operandBefore(p), depth);
+            if (s.at(p, "AND")) {
+                const Span low = leftOperand(p);
+                const int between = low.valid() ? s.prev(low.a) : -1;
+                if (s.at(between, "BETWEEN")) return partner(operandBefore(between), depth);
+            }
+            if (s.at(p, "WHEN") && s.caseOf[p] >= 0 && !s.at(s.next(s.caseOf[p]), "WHEN"))
+                return partner(rightOperand(s.caseOf[p]), depth);  // CASE x WHEN 'literal'
+        }
+        if (n >= 0) {
+            if (isComparison(s.t[n])) return partner(rightOperand(n), depth);
+            if (s.at(n, "IS")) return partner(rightOperand(s.at(s.next(n), "NOT") ? s.next(n) : n), depth);
+            if (s.at(n, "BETWEEN")) return partner(rightOperand(n), depth);
+            if (s.at(n, "NOT") && s.at(s.next(n), "BETWEEN")) return partner(rightOperand(s.next(n)), depth);
+        }
+        if (auto it = m_insertColumns.find(sp.key()); it != m_insertColumns.end())
+            return {classifyColumn(it->second), {}, it->second};
+        if (p >= 0 && n >= 0 && (s.atOp(p, "(") || s.atOp(p, ","))) {
+            const int open = s.enclosing[sp.a];
+            const int close = open >= 0 ? s.match[open] : -1;
+            if (close >= 0 && (n == close || s.atOp(n, ","))) {
+                const int before = s.prev(open);
+                if (s.at(before, "IN")) return partner(operandBefore(before), depth);
+                if (before >= 0 && isWordIn(s.t[before], passingFunctions())) {
+                    if (s.at(before, "IIF") && p == open) return {};  // the condition
+                    const Span call{before, close};
+                    if (classify(call, depth + 1) == Place::Date) return {Place::Date, call};
+                    return placeOf(widen(call), depth + 1);
+                }
+            }
+        }
+        return {};
+    }
+
+    // insert [or ...] into t [(cols)] values(...)[,(...)] | select ...: values go to columns by
+    // position, in every row of a VALUES list and in the first SELECT list.
+    void collectInsertColumns(int f)
     {
         int k = s.next(f);
+        if (s.at(k, "OR")) k = s.next(s.next(k));
         if (!s.at(k, "INTO")) return;
         k = s.next(k);
         if (k < 0 || !isName(s.t[k])) return;
-        QString table = nameOf(s.t[k]);
+        const QString table = nameOf(s.t[k]);
         k = s.next(k);
         QStringList cols;
         if (s.atOp(k, "(")) {
@@ -310,17 +368,31 @@ private:
         } else if (m_schema.columnsOf) {
             cols = m_schema.columnsOf(table);
         }
+        if (s.at(k, "SELECT")) {
+            const int from = s.findWord(k, s.size(), "FROM");
+            if (s.at(s.next(k), "DISTINCT") || s.at(s.next(k), "ALL")) k = s.next(k);
+            addInsertedValues(k + 1, from < 0 ? s.size() : from, cols);
+            return;
+        }
         if (!s.at(k, "VALUES")) return;
         for (k = s.next(k); s.atOp(k, "("); k = s.next(k)) {
             const int close = s.closing(k);
             if (close < 0) return;
-            const auto items = s.splitCommas(k + 1, close);
-            for (int c = 0; c < int(items.size()) && c < int(cols.size()); ++c) {
-                const int one = s.single(items[c].first, items[c].second);
-                if (one >= 0 && s.t[one].kind == Kind::String && isDate(cols[c])) convertDateLiteral(s.t[one]);
-            }
+            addInsertedValues(k + 1, close, cols);
             k = s.next(close);
             if (!s.atOp(k, ",")) break;
+        }
+    }
+
+    // The comma-separated values of [from, to), each with its column; an "AS name" after a
+    // selected value is no part of it.
+    void addInsertedValues(int from, int to, const QStringList& cols)
+    {
+        const auto items = s.splitCommas(from, to);
+        for (int c = 0; c < int(items.size()) && c < int(cols.size()); ++c) {
+            Span item{s.next(items[c].first - 1), s.prev(items[c].second)};
+            if (item.valid() && s.at(s.prev(item.b), "AS")) item.b = s.prev(s.prev(item.b));
+            if (item.valid() && !cols[c].isEmpty()) m_insertColumns.emplace(item.key(), cols[c]);
         }
     }
 
@@ -434,31 +506,47 @@ QString TSqliteDialect::isoDate(const QString& text)
 
 bool TSqliteDialect::changesSchema(const QString& sql)
 {
-    const QString head = sql.trimmed().section(u' ', 0, 0).toUpper();
+    // The first word after blanks, comments and empty statements, as the tokenizer reads it.
+    const int n = int(sql.size());
+    int i = 0;
+    for (;;) {
+        while (i < n && (sql[i].isSpace() || sql[i] == u';')) ++i;
+        int comment = 0;
+        try {
+            comment = commentLength(sql, i);
+        } catch (const SqlError&) {
+            return false;  // refused by the translator anyway
+        }
+        if (comment == 0) break;
+        i += comment;
+    }
+    int end = i;
+    while (end < n && isWordChar(sql[end])) ++end;
+    const QString head = sql.mid(i, end - i).toUpper();
     return head == QLatin1String("CREATE") || head == QLatin1String("ALTER") || head == QLatin1String("DROP");
 }
 
 QStringList TSqliteDialect::translate(const QString& sql) const
 {
-    const Tokens all = tokenize(sql);
     std::vector<Tokens> statements(1);
     int depth = 0;
-    for (const Token& t : all) {
+    for (Token& t : tokenize(sql)) {
         if (isOp(t, "(")) ++depth;
         else if (isOp(t, ")")) --depth;
-        if (depth == 0 && isOp(t, ";")) {
+        if (depth <= 0 && isOp(t, ";")) {
             statements.emplace_back();
             continue;
         }
-        statements.back().push_back(t);
+        statements.back().push_back(std::move(t));
     }
-    std::vector<Tokens> nonEmpty;
-    for (auto& st : statements) {
-        Stmt probe(st);
-        if (probe.first() >= 0) nonEmpty.push_back(std::move(st));
+    Tokens* only = nullptr;
+    for (Tokens& st : statements) {
+        const bool blank =
+            std::all_of(st.begin(), st.end(), [](const Token& t) { return t.kind == Kind::Space; });
+        if (blank) continue;
+        if (only) throw SqlError(QStringLiteral("Une seule instruction SQL est permise à la fois : ") + sql.trimmed());
+        only = &st;
     }
-    if (nonEmpty.size() > 1)
-        throw SqlError(QStringLiteral("Une seule instruction SQL est permise à la fois : ") + sql.trimmed());
-    if (nonEmpty.empty()) return {};
-    return Translator(m_schema, Stmt(std::move(nonEmpty.front()))).run();
+    if (!only) return {};
+    return Translator(m_schema, Stmt(std::move(*only))).run();
 }

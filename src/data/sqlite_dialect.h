@@ -18,18 +18,25 @@ struct TDialectSchema {
     std::function<bool(const QString& column)> isDateColumn;
     // Column names of a table in their physical order (empty when unknown).
     std::function<QStringList(const QString& table)> columnsOf;
+    // True when some table of the database has a column of that name. When
+    // absent, every name that is not a date column counts as a known column.
+    std::function<bool(const QString& column)> isColumn = {};
 };
 
 class TSqliteDialect {
 public:
     explicit TSqliteDialect(TDialectSchema schema) : m_schema(std::move(schema)) {}
 
-    // One statement of the dialect in, one or more SQLite statements out.
-    // Throws SqlError for a date literal that is not a date in a date place,
-    // and for text that holds more than one statement.
+    // One statement of the dialect in, one or more SQLite statements out
+    // (none for a text made only of blanks and comments). Comments are
+    // dropped. Throws SqlError for a date literal that is not a date in a
+    // date place, for a 'dd/mm/yyyy' literal compared with an expression
+    // whose type the translator cannot tell, for a NUL character, and for
+    // text that holds more than one statement.
     QStringList translate(const QString& sql) const;
 
-    // True for CREATE/ALTER/DROP: the schema known to the translator changes.
+    // True for CREATE/ALTER/DROP (after any blanks and comments): the schema
+    // known to the translator changes.
     static bool changesSchema(const QString& sql);
 
     // 'dd/mm/yyyy' (or ISO) to ISO; empty when the text is not a valid date.

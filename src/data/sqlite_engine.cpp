@@ -12,11 +12,52 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
 
 QString errorOf(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+
+// Another connection (another program, or a cursor of this one) holds a lock.
+bool isBusyCode(int rc)
+{
+    rc &= 0xff;
+    return rc == SQLITE_BUSY || rc == SQLITE_LOCKED;
+}
+
+SqlError engineError(int rc, const QString& message)
+{
+    return SqlError(message, isBusyCode(rc) ? SqlError::Kind::Busy : SqlError::Kind::Refused);
+}
+
+// The first byte SQLite left unread after a statement that is not a blank,
+// a ";" or a comment; nullptr when there is none.
+const char* unreadText(const char* p, const char* end)
+{
+    while (p < end) {
+        if (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == ';') {
+            ++p;
+        } else if (end - p >= 2 && p[0] == '-' && p[1] == '-') {
+            while (p < end && *p != '\n') ++p;
+        } else if (end - p >= 2 && p[0] == '/' && p[1] == '*') {
+            p += 2;
+            while (p + 1 < end && !(p[0] == '*' && p[1] == '/')) ++p;
+            p = p + 1 < end ? p + 2 : end;  // SQLite ends an unterminated comment at the end of the text
+        } else {
+            return p;
+        }
+    }
+    return nullptr;
+}
+
+SqlError tailError(const char* rest, const char* end)
+{
+    if (*rest == '\0') return SqlError(QStringLiteral("L'instruction SQL contient un caractère nul : elle est refusée."));
+    QString text = QString::fromUtf8(rest, int(end - rest)).simplified();
+    if (text.size() > 80) text = text.left(77) + QStringLiteral("...");
+    return SqlError(QStringLiteral("Une seule instruction SQL est permise à la fois ; texte en trop : « %1 »").arg(text));
+}
 
 TFieldType typeOfDeclaration(const QString& declared)
 {
@@ -91,6 +132,7 @@ struct TSqliteEngine::Connection {
     QHash<QString, QStringList> translations;
     bool schemaKnown = false;
     QSet<QString> dateColumns;                 // upper-case names
+    QSet<QString> columns;                     // upper-case names of every table's columns
     QHash<QString, QStringList> tableColumns;  // by upper-case table name
 
     ~Connection() { shut(); }
@@ -110,19 +152,27 @@ struct TSqliteEngine::Connection {
     {
         if (schemaKnown || !db) return;
         dateColumns.clear();
+        columns.clear();
         tableColumns.clear();
         sqlite3_stmt* st = nullptr;
         const char* sql =
             "select m.name, p.name, p.type from sqlite_master m, pragma_table_info(m.name) p "
             "where m.type='table' order by m.name, p.cid";
-        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                const QString table = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-                const QString column = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
-                const QString type = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
-                tableColumns[table.toUpper()] << column;
-                if (typeOfDeclaration(type) == TFieldType::Date) dateColumns.insert(column.toUpper());
-            }
+        // Without the schema, dates would go through unconverted: a failed read is reported, never ignored.
+        int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        while (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+            rc = SQLITE_OK;
+            const QString table = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+            const QString column = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+            const QString type = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)));
+            tableColumns[table.toUpper()] << column;
+            columns.insert(column.toUpper());
+            if (typeOfDeclaration(type) == TFieldType::Date) dateColumns.insert(column.toUpper());
+        }
+        if (rc != SQLITE_DONE) {
+            const QString msg = errorOf(db);
+            sqlite3_finalize(st);
+            throw engineError(rc, msg);
         }
         sqlite3_finalize(st);
         schemaKnown = true;
@@ -143,6 +193,7 @@ struct TSqliteEngine::Connection {
         TDialectSchema schema{
             [this](const QString& c) { return dateColumns.contains(c.toUpper()); },
             [this](const QString& t) { return tableColumns.value(t.toUpper()); },
+            [this](const QString& c) { return columns.contains(c.toUpper()); },
         };
         QStringList out = TSqliteDialect(schema).translate(sql);
         if (translations.size() > 512) translations.clear();
@@ -156,12 +207,21 @@ struct TSqliteEngine::Connection {
         if (sqlite3_stmt* st = idle.take(native)) return st;
         sqlite3_stmt* st = nullptr;
         const QByteArray utf8 = native.toUtf8();
-        if (sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
-            SQLITE_OK) {
+        const char* tail = nullptr;
+        const int rc =
+            sqlite3_prepare_v3(db, utf8.constData(), int(utf8.size()), SQLITE_PREPARE_PERSISTENT, &st, &tail);
+        if (rc != SQLITE_OK) {
             const QString msg = errorOf(db);
             sqlite3_finalize(st);
-            throw SqlError(msg);
+            throw engineError(rc, msg);
         }
+        // SQLite compiles the first statement only: anything after it would be dropped without a word.
+        const char* end = utf8.constData() + utf8.size();
+        if (const char* rest = tail ? unreadText(tail, end) : nullptr) {
+            sqlite3_finalize(st);
+            throw tailError(rest, end);
+        }
+        if (!st) throw SqlError(QStringLiteral("Instruction SQL vide."));
         return st;
     }
 
@@ -211,10 +271,10 @@ struct TSqliteEngine::Connection {
     void simple(const char* sql)
     {
         char* err = nullptr;
-        if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+        if (const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err); rc != SQLITE_OK) {
             const QString msg = QString::fromUtf8(err ? err : "erreur");
             sqlite3_free(err);
-            throw SqlError(msg);
+            throw engineError(rc, msg);
         }
     }
 };
@@ -245,7 +305,7 @@ public:
         const int rc = sqlite3_step(m_st);
         if (rc == SQLITE_ROW) return true;
         m_done = true;
-        if (rc != SQLITE_DONE) throw SqlError(errorOf(sqlite3_db_handle(m_st)));
+        if (rc != SQLITE_DONE) throw engineError(rc, errorOf(sqlite3_db_handle(m_st)));
         return false;
     }
     int columnCount() const override { return int(m_fields.size()); }
@@ -303,16 +363,21 @@ void TSqliteEngine::open(const QString& file, bool readOnly)
         sqlite3_close_v2(db);
         throw SqlError(QStringLiteral("Impossible d'ouvrir « %1 » : %2").arg(QDir::toNativeSeparators(file), msg));
     }
+    // Set before the first read: a dossier another program is writing is waited for, not refused at once.
+    sqlite3_busy_timeout(db, m_busyTimeoutMs);
     // SQLite reads the header lazily: a first read tells a database from any other file.
     char* err = nullptr;
-    if (sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, &err) != SQLITE_OK) {
+    if (const int rc = sqlite3_exec(db, "select count(*) from sqlite_master", nullptr, nullptr, &err); rc != SQLITE_OK) {
         const QString msg = QString::fromUtf8(err ? err : "");
         sqlite3_free(err);
         sqlite3_close_v2(db);
+        if (isBusyCode(rc))
+            throw SqlError(QStringLiteral("Le fichier « %1 » est utilisé par un autre programme (%2).")
+                               .arg(QDir::toNativeSeparators(file), msg),
+                           SqlError::Kind::Busy);
         throw SqlError(QStringLiteral("Le fichier « %1 » n'est pas une base de données Tolvane valide (%2).")
                            .arg(QDir::toNativeSeparators(file), msg));
     }
-    sqlite3_busy_timeout(db, 3000);
     sqlite3_extended_result_codes(db, 0);
     const int fnFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     sqlite3_create_function_v2(db, "year", 1, fnFlags, reinterpret_cast<void*>(0), datePart, nullptr, nullptr, nullptr);
@@ -364,7 +429,7 @@ int TSqliteEngine::execute(const QString& sql, const QVariantList& params)
             if (rc != SQLITE_DONE) {
                 const QString msg = errorOf(m_conn->db);
                 m_conn->release(native, st);
-                throw SqlError(msg);
+                throw engineError(rc, msg);
             }
             changed += sqlite3_changes(m_conn->db);
             m_conn->release(native, st);
@@ -408,8 +473,25 @@ void TSqliteEngine::beginTransaction()
 void TSqliteEngine::commit()
 {
     if (!m_conn->db) return;
-    m_conn->simple("commit");
+    try {
+        m_conn->simple("commit");
+    } catch (const SqlError& e) {
+        // A refused COMMIT (a reader still holds the file) leaves SQLite's transaction open: later
+        // statements would join it and be lost at close. It is undone here, and said so.
+        if (!sqlite3_get_autocommit(m_conn->db)) sqlite3_exec(m_conn->db, "rollback", nullptr, nullptr, nullptr);
+        m_conn->transactionDepth = 0;
+        m_conn->forgetSchema();
+        throw SqlError(QStringLiteral("Les modifications n'ont pas pu être enregistrées et sont annulées (%1).")
+                           .arg(e.message()),
+                       e.kind());
+    }
     m_conn->transactionDepth = 0;
+}
+
+void TSqliteEngine::setBusyTimeout(int milliseconds)
+{
+    m_busyTimeoutMs = milliseconds;
+    if (m_conn->db) sqlite3_busy_timeout(m_conn->db, milliseconds);
 }
 
 void TSqliteEngine::rollback()
@@ -431,12 +513,16 @@ void TSqliteEngine::backupTo(const QString& file)
     sqlite3* dest = nullptr;
     const QByteArray path = QFile::encodeName(temp);
     QString failure;
+    int failedRc = SQLITE_OK;
     if (sqlite3_open_v2(path.constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         failure = dest ? errorOf(dest) : QStringLiteral("mémoire insuffisante");
     } else if (sqlite3_backup* b = sqlite3_backup_init(dest, "main", m_conn->db, "main")) {
         const int rc = sqlite3_backup_step(b, -1);
         sqlite3_backup_finish(b);
-        if (rc != SQLITE_DONE) failure = errorOf(dest);
+        if (rc != SQLITE_DONE) {
+            failure = isBusyCode(rc) ? QString::fromUtf8(sqlite3_errstr(rc)) : errorOf(dest);
+            failedRc = rc;
+        }
         else if (sqlite3_exec(dest, "pragma journal_mode=DELETE", nullptr, nullptr, nullptr) != SQLITE_OK)
             failure = errorOf(dest);
     } else {
@@ -449,7 +535,8 @@ void TSqliteEngine::backupTo(const QString& file)
     }
     if (!failure.isEmpty()) {
         QFile::remove(temp);
-        throw SqlError(QStringLiteral("La copie vers « %1 » a échoué : %2").arg(QDir::toNativeSeparators(file), failure));
+        throw engineError(failedRc,
+                          QStringLiteral("La copie vers « %1 » a échoué : %2").arg(QDir::toNativeSeparators(file), failure));
     }
 }
 
@@ -489,6 +576,9 @@ QList<TFieldDef> TSqliteEngine::tableColumns(const QString& table)
 void TSqliteEngine::executeNative(const QString& script)
 {
     if (!m_conn->db) throw SqlError(QStringLiteral("La base de données n'est pas ouverte."));
+    // sqlite3_exec stops at a NUL without a word: the rest of the script would be skipped.
+    if (script.contains(QChar(u'\0')))
+        throw SqlError(QStringLiteral("Le script SQL contient un caractère nul : il est refusé."));
     m_conn->simple(script.toUtf8().constData());
     m_conn->forgetSchema();
 }

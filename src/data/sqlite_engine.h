@@ -32,6 +32,11 @@ public:
     QStringList tableNames() override;
     QList<TFieldDef> tableColumns(const QString& table) override;
 
+    // How long a statement waits for another program's lock before it fails
+    // as busy (SqlError::isBusy). Applies to the open file and to later opens.
+    void setBusyTimeout(int milliseconds);
+    int busyTimeout() const { return m_busyTimeoutMs; }
+
     // The SQLite statements a dialect statement becomes (for tests and tools).
     QStringList translate(const QString& sql);
     // Runs SQLite's own SQL unchanged (several statements allowed): used to
@@ -44,4 +49,5 @@ public:
 
 private:
     std::shared_ptr<Connection> m_conn;
+    int m_busyTimeoutMs = 3000;
 };

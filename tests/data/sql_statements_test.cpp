@@ -736,6 +736,20 @@ std::vector<Case> Cases()
              "select date_sortie from inventaire where num_inv=4", "2020-12-31"));
     add(Fail("Dialect_AssignTextThatIsNoDate", " update inventaire set date_entree='abc' where num_inv>=1 and num_inv<=3",
              "abc", "select date_entree from inventaire where num_inv=1", "2020-02-01"));
+    add(Where("Dialect_ParenthesisedColumn", "(date_entree) >= '15/03/2020'", "4;7"));
+    add(Where("Dialect_ParenthesisedLiteral", "date_entree >= ('15/03/2020')", "4;7"));
+    add(Where("Dialect_CoalesceOfDates", "coalesce(date_sortie,date_entree) >= '01/01/2021'", "7"));
+    add(Where("Dialect_BetweenParenthesised", "date_entree between ('01/03/2020') and ('31/12/2020')", "4"));
+    add(Where("Dialect_CommentsAroundCondition", "code_etat=1 -- l'état neuf\nand date_entree >= /* min */ '01/01/2021'",
+              "7"));
+    add(X("Dialect_DeleteWithComments",
+          "delete from inventaire -- l'ancien inventaire\nwhere date_entree > '01/01/2021' -- c'est tout", 1, kObjects,
+          "1;2;3;4;5"));
+    add(X("Dialect_OnlyACommentDoesNothing", "-- rien", 0, kObjects, kAllObjects));
+    add(Fail("Dialect_DateComparedWithAliasRefused", "select date_entree as d from inventaire where d >= '01/01/2021'",
+             "comparée"));
+    add(Fail("Dialect_NulRefused", QStringLiteral("delete from inventaire") + QChar(u'\0') + QStringLiteral(" where num_inv=1"),
+             "nul", kObjects, kAllObjects));
     add(Fail("Dialect_TwoStatementsRefused", "delete from inventaire where num_inv=1; delete from inventaire where num_inv=2",
              "seule", kObjects, kAllObjects));
     add(Fail("Dialect_TwoQueriesRefused", "select * from version; select * from options", "seule"));

@@ -1,0 +1,1 @@
+delete from inventaire where (code_affectation=1)and(date_entree>='01/02/2020')and((code_rub>=10 and code_rub<=13))

@@ -1,0 +1,1 @@
+ UPDATE inventaire, articles SET inventaire.code_rub = articles.code_rub WHERE articles.code_art=inventaire.code_art  And articles.code_rub<>inventaire.code_rub;

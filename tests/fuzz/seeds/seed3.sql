@@ -1,0 +1,1 @@
+alter table inventaire_hist add column code_affectation_new int,code_etat_new byte;

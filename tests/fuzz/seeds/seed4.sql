@@ -1,0 +1,1 @@
+create table users (username char(30) primary key,password char(8), priorite char(1))

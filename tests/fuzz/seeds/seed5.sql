@@ -1,0 +1,1 @@
+insert into inventaire values(121,1,10,'25/06/2010',NULL,1,75.00,3,'','',1)

@@ -1,0 +1,1 @@
+ update inventaire set code_provenance=2,date_entree='01/02/2020',date_sortie='31/12/2020',obs='L''ARMOIRE' where num_inv>=1 and num_inv<=10

@@ -1,0 +1,1 @@
+select * from inventaire where coalesce(date_sortie,date_entree) between ('01/01/2011') and ('31/12/2011') -- fin

@@ -1,0 +1,1 @@
+select case date_entree when '01/01/2011' then 1 else 0 end from inventaire /* x */ where date_entree in ('01/01/2011',('02/01/2011'))

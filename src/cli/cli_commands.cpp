@@ -238,8 +238,12 @@ int commandCheck(const TOptions& o, QTextStream& in, QTextStream& out, QTextStre
     QStringList problems;
     for (const TOwnerMember& m : db.Members())
         if (m.table && !m.table->Active()) problems << QStringLiteral("table %1 illisible").arg(m.table->TableName());
-    const QString integrity = db.Database1.Engine().integrityCheck();
-    if (!integrity.isEmpty()) problems << integrity;
+    try {
+        const QString integrity = db.Database1.Engine().integrityCheck();
+        if (!integrity.isEmpty()) problems << integrity;
+    } catch (const SqlError& e) {
+        problems << (e.isBusy() ? DossierInUseMessage(db.DossierPath, e) : e.message());
+    }
     const QStringList touchUps = PendingTouchUps(db.Database1, db.DossierPath);
     DisconnectDossier(db);
     if (!problems.isEmpty()) {

@@ -163,7 +163,13 @@ QString CheckRestorableDossier(const QString& file)
     if (stored.rows != 1 || stored.version.trimmed().toUpper() != kAcceptedVersion.trimmed().toUpper())
         return versionRefusal(file, stored);
     // The copy replaces the working dossier: a damaged one must not get that far.
-    const QString damage = engine.integrityCheck();
+    QString damage;
+    try {
+        damage = engine.integrityCheck();
+    } catch (const SqlError& e) {
+        if (e.isBusy()) return inUseRefusal(file, e);
+        damage = e.message();
+    }
     if (!damage.isEmpty())
         return QStringLiteral(" Restauration impossible : ce dossier est endommagé.\r\n ") + shown(file) +
                QStringLiteral("\r\n ") + damage;

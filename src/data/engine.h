@@ -82,7 +82,8 @@ public:
 
     // A consistent copy of the open database, written to file.
     virtual void backupTo(const QString& file) = 0;
-    // Empty when the file is sound, the engine's report otherwise.
+    // Empty when the file is sound, the engine's report otherwise. Throws a
+    // busy SqlError when another program's lock keeps the check from reading.
     virtual QString integrityCheck() = 0;
 
     virtual QStringList tableNames() = 0;

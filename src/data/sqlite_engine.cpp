@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -530,8 +531,11 @@ void TSqliteEngine::backupTo(const QString& file)
     }
     sqlite3_close_v2(dest);
     if (failure.isEmpty()) {
-        QFile::remove(file);
-        if (!QFile::rename(temp, file)) failure = QStringLiteral("impossible de remplacer le fichier");
+        // One rename replaces the target: at no moment is there no file under its name.
+        std::error_code ec;
+        std::filesystem::rename(std::filesystem::path(QFile::encodeName(temp).toStdString()),
+                                std::filesystem::path(QFile::encodeName(file).toStdString()), ec);
+        if (ec) failure = QStringLiteral("impossible de remplacer le fichier (%1)").arg(QString::fromStdString(ec.message()));
     }
     if (!failure.isEmpty()) {
         QFile::remove(temp);
@@ -550,6 +554,8 @@ QString TSqliteEngine::integrityCheck()
             if (line != QLatin1String("ok")) problems << line;
         }
     } catch (const SqlError& e) {
+        // A lock held by another program says nothing about the file's soundness.
+        if (e.isBusy()) throw;
         problems << e.message();
     }
     return problems.join(u'\n');

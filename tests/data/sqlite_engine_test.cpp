@@ -177,7 +177,15 @@ TEST_F(SqliteEngine, StatementsOnALockedFileReportBusy)
     } catch (const SqlError& e) {
         EXPECT_TRUE(e.isBusy()) << e.message().toStdString();
     }
+    // Nor is a lock reported as damage by the integrity check.
+    try {
+        const QString report = db.integrityCheck();
+        ADD_FAILURE() << "checked a file another connection holds exclusively: " << report.toStdString();
+    } catch (const SqlError& e) {
+        EXPECT_TRUE(e.isBusy()) << e.message().toStdString();
+    }
     other->executeNative(QStringLiteral("rollback"));
+    EXPECT_EQ(db.integrityCheck(), QString());
 }
 
 TEST_F(SqliteEngine, FileThatIsNoDatabaseIsNotBusy)

@@ -117,7 +117,9 @@ TEST(ConnectDossier, ChecksTheVersionRowTrimmedAndUpperCased)
         EXPECT_EQ(connect(db, file.path()), c.expected) << c.prepare;
         EXPECT_EQ(db.Connected(), c.expected == CONNECT_OK);
         EXPECT_EQ(rec->allText().contains("no such table: version"), c.engineMessage) << c.prepare;
-        if (c.expected != CONNECT_OK) EXPECT_EQ(fingerprint(file.path()), before) << c.prepare;
+        if (c.expected != CONNECT_OK) {
+            EXPECT_EQ(fingerprint(file.path()), before) << c.prepare;
+        }
         DisconnectDossier(db);
     }
 }

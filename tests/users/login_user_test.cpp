@@ -252,7 +252,9 @@ TEST_F(Login, ARowWithoutPriorityLetterGetsNoRight)
         EXPECT_EQ(LoginUser(d.db.Database1, p), c.accepted);
         EXPECT_EQ(CurrentUserName, QString::fromLatin1(c.name));
         EXPECT_EQ(CurrentUserPriority, QString::fromLatin1(c.priority));
-        if (c.accepted) EXPECT_FALSE(CheckPriority(QStringLiteral("ABCD"), false));
+        if (c.accepted) {
+            EXPECT_FALSE(CheckPriority(QStringLiteral("ABCD"), false));
+        }
     }
 }
 

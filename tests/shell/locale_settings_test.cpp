@@ -29,7 +29,9 @@ TEST(LocaleFormats, SameTextsWhateverTheSystemLocale)
     // The child is told which locale it runs under, so that it can check the
     // environment really took hold before it checks anything else.
     const QString expected = qEnvironmentVariable("TOLVANE_EXPECTED_LOCALE");
-    if (!expected.isEmpty()) ASSERT_EQ(QLocale::system().name(), expected);
+    if (!expected.isEmpty()) {
+        ASSERT_EQ(QLocale::system().name(), expected);
+    }
 
     ApplyLocaleSettings();
     EXPECT_EQ(FormatMontant(1234567.891), "1 234 567.89");

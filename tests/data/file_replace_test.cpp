@@ -67,7 +67,9 @@ TEST(ReplaceFile, TheTargetIsRenamedOverAndTheBackupIsItsOwnFile)
         EXPECT_EQ(inodeOf(target), preparedInode);
         EXPECT_FALSE(QFile::exists(prepared));
         EXPECT_EQ(read(backup), c.backupAfter);
-        if (c.target && c.backup) EXPECT_EQ(inodeOf(backup), oldInode);  // the old file, not a new one
+        if (c.target && c.backup) {
+            EXPECT_EQ(inodeOf(backup), oldInode);  // the old file, not a new one
+        }
     }
 }
 
@@ -98,6 +100,8 @@ TEST(ReplaceFile, AFailureLeavesTheTargetAsItWas)
         EXPECT_FALSE(error.isEmpty());
         if (c.folderAtTarget) EXPECT_TRUE(QFileInfo(target).isDir());
         else EXPECT_EQ(read(target), "OLD");
-        if (c.folderAtBackup) EXPECT_TRUE(QFileInfo(backup).isDir());
+        if (c.folderAtBackup) {
+            EXPECT_TRUE(QFileInfo(backup).isDir());
+        }
     }
 }

@@ -4,8 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+# Whole test programs here: a sanitized program takes about 0.2 s to start and
+# to check for leaks at its exit, which made one process per test case more
+# than four times slower than one per program.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTOLVANE_SANITIZE=ON \
-      -DTOLVANE_BUILD_BENCH=OFF >/dev/null
+      -DTOLVANE_BUILD_BENCH=OFF -DTOLVANE_TEST_EACH_CASE=OFF >/dev/null
 cmake --build build-asan
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"

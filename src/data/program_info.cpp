@@ -2,9 +2,17 @@
 
 #include <sqlite3.h>
 
+#include <QStringList>
 #include <QtGlobal>
 
 QString ProgramVersion() { return QStringLiteral(TOLVANE_VERSION); }
+
+QString CaptionVersion(const QString& version)
+{
+    const QStringList parts = version.split(u'.');
+    const int minor = parts.value(1).toInt();
+    return parts.value(0) + u'.' + QStringLiteral("%1").arg(minor, 2, 10, QLatin1Char('0'));
+}
 
 QString EngineVersion() { return QStringLiteral("SQLite ") + QString::fromLatin1(sqlite3_libversion()); }
 

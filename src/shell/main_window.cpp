@@ -128,7 +128,7 @@ const TActionDef kActions[] = {
 
 
 // The title while no dossier is open.
-const QString kIdleTitle = QStringLiteral("Tolvane Version 1.00");
+const QString kIdleTitle = QStringLiteral("Tolvane Version ") + CaptionVersion();
 
 }  // namespace
 
@@ -316,7 +316,7 @@ QWidget* TFTolvane::CreateBanner()
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
     title->setFont(big);
-    auto* version = new QLabel(QStringLiteral("-  version 1.00"), banner);
+    auto* version = new QLabel(QStringLiteral("-  version ") + CaptionVersion(), banner);
     auto* name = new QLabel(QStringLiteral("Tolvane"), banner);
     QFont italic = name->font();
     italic.setItalic(true);
@@ -519,7 +519,7 @@ void TFTolvane::Connect()
 
 void TFTolvane::Opened()
 {
-    setWindowTitle(QStringLiteral("Tolvane version 1.00 - ") + m_db->DossierPath);
+    setWindowTitle(QStringLiteral("Tolvane version ") + CaptionVersion() + QStringLiteral(" - ") + m_db->DossierPath);
     m_organisation->setText(ReadOrganisation(m_db->Database1).Etablissement(m_db->Langue));
     m_organisation->setVisible(!m_organisation->text().isEmpty());
     m_page0->SetArticleLanguage(m_db->Langue);

@@ -9,7 +9,7 @@
 #include "article_dossier.h"
 #include "nomenclature/article_commands.h"
 #include "nomenclature/frame_title.h"
-#include "users/modal_helper.h"
+#include "support/when_modal.h"
 
 #include <QAction>
 #include <QComboBox>

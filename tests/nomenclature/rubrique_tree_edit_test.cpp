@@ -5,7 +5,7 @@
 #include "nomenclature/fmaj_rub.h"
 #include "nomenclature/rubrique_tree_edit.h"
 #include "rubrique_edit_support.h"
-#include "users/modal_helper.h"
+#include "support/when_modal.h"
 
 #include <QLineEdit>
 #include <QMimeData>

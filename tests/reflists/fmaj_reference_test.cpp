@@ -6,7 +6,7 @@
 #include "reflists/list_info.h"
 #include "shell/locale_settings.h"
 #include "support/open_dossier.h"
-#include "users/modal_helper.h"
+#include "support/when_modal.h"
 
 #include <QLabel>
 #include <QLineEdit>

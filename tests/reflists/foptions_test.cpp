@@ -8,7 +8,7 @@
 #include "reflists/foptions.h"
 #include "reflists/list_info.h"
 #include "support/open_dossier.h"
-#include "users/modal_helper.h"
+#include "support/when_modal.h"
 
 #include <QComboBox>
 #include <QLabel>

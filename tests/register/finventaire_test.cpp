@@ -9,7 +9,7 @@
 #include "nomenclature/nomenclature.h"
 #include "reflists/list_info.h"
 #include "register/register_rows.h"
-#include "users/modal_helper.h"
+#include "support/when_modal.h"
 
 #include <QComboBox>
 #include <QGroupBox>

@@ -81,6 +81,14 @@ TEST_F(MainWindow, OnlyConnectExitAndCalculatorBeforeADossierOpens)
     EXPECT_EQ(on, (QStringList{"A propos de ...", "Calculatrice", "Connect to Database", "Exit"}));
 }
 
+TEST_F(MainWindow, TheBannerShowsTheVersionAsTheCaptionsDo)
+{
+    QStringList shown;
+    for (const QLabel* label : window.findChildren<QLabel*>())
+        if (label->text().contains("version")) shown << label->text();
+    EXPECT_EQ(shown, QStringList{"-  version 1.00"});
+}
+
 TEST_F(MainWindow, OpensTheProfilesDossierOneTickAfterTheWindowShows)
 {
     window.StartTimerConnect();
@@ -322,6 +330,15 @@ TEST_F(MainWindow, CommandsWithoutBehaviourYetStayUnavailableWhateverRefreshes)
     expectUnavailable("after Langue and Refresh");
     window.Disconnect();
     expectUnavailable("after disconnecting");
+}
+
+TEST(CaptionVersion, ShowsTheMinorNumberOnTwoDigits)
+{
+    const struct {
+        const char* version;
+        const char* shown;
+    } cases[] = {{"1.0", "1.00"}, {"2.5", "2.05"}, {"1.12", "1.12"}, {"3", "3.00"}, {"1.2.3", "1.02"}};
+    for (const auto& c : cases) EXPECT_EQ(CaptionVersion(c.version), c.shown) << c.version;
 }
 
 TEST_F(MainWindow, AboutNamesTheProgramItsVersionsAndTheDossier)

@@ -7,15 +7,14 @@
 #include "shell/dossier_folder.h"
 #include "shell/fnew_dossier.h"
 #include "support/recording_interaction.h"
+#include "support/when_modal.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -166,11 +165,7 @@ TEST(TFNewDossier, AskNewDossierReturnsWhatTheUserChose)
     } cases[] = {{Qt::Key_Return, "01"}, {Qt::Key_Escape, ""}};
     for (const auto& c : cases) {
         QString shownName;
-        QTimer::singleShot(0, [&] {
-            TFNewDossier* window = nullptr;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* found = qobject_cast<TFNewDossier*>(w); found && found->isVisible()) window = found;
-            if (!window) return;
+        WhenModal<TFNewDossier>([&](TFNewDossier* window) {
             shownName = window->EditFileName->text();
             window->CheckCatalogues->setChecked(false);
             // Enter presses "Accepter", the default button.

@@ -2,7 +2,7 @@
 // their keys, the locks that keep an administrator, and what reaches the
 // dossier.
 
-#include "modal_helper.h"
+#include "support/when_modal.h"
 #include "users/fupdateuser.h"
 #include "users/fuserlist.h"
 #include "users/user_list_store.h"

@@ -2,16 +2,16 @@
 
 #include "data/dataset_grid.h"
 
-#include "common/focus_next_field.h"
-#include "common/grid_cell_delegate.h"
+#include "common/ui/focus_next_field.h"
+#include "common/ui/grid_cell_delegate.h"
 #include "data/fdb.h"
 #include "nomenclature/article_commands.h"
 #include "nomenclature/farticle_select.h"
 #include "nomenclature/frame_title.h"
 #include "nomenclature/nomenclature.h"
-#include "common/upper_case_field.h"
-#include "shell/locale_settings.h"
-#include "shell/main_pages.h"
+#include "common/ui/upper_case_field.h"
+#include "common/ui/locale_settings.h"
+#include "common/ui/bind_button.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,9 +1,9 @@
 #include "nomenclature/farticle_select.h"
 
-#include "common/grid_cell_delegate.h"
+#include "common/ui/grid_cell_delegate.h"
 #include "data/dataset_grid.h"
 
-#include "common/grid_cell_delegate.h"
+#include "common/ui/grid_cell_delegate.h"
 #include "data/fdb.h"
 #include "nomenclature/article_commands.h"
 #include "nomenclature/frame_title.h"

@@ -1,10 +1,10 @@
 #include "nomenclature/fmaj_rub.h"
 
-#include "common/focus_next_field.h"
+#include "common/ui/focus_next_field.h"
 #include "data/table.h"
 #include "nomenclature/frame_title.h"
-#include "common/upper_case_field.h"
-#include "shell/locale_settings.h"
+#include "common/ui/upper_case_field.h"
+#include "common/ui/locale_settings.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

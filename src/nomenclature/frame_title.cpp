@@ -1,6 +1,6 @@
 #include "nomenclature/frame_title.h"
 
-#include "shell/textures.h"
+#include "common/ui/textures.h"
 
 #include <QEvent>
 #include <QLinearGradient>

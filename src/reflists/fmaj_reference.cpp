@@ -1,9 +1,9 @@
 #include "reflists/fmaj_reference.h"
 
-#include "common/focus_next_field.h"
-#include "common/upper_case_field.h"
+#include "common/ui/focus_next_field.h"
+#include "common/ui/upper_case_field.h"
 #include "data/fdb.h"
-#include "shell/locale_settings.h"
+#include "common/ui/locale_settings.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -1,15 +1,15 @@
 #include "reflists/foptions.h"
 
-#include "common/upper_case_field.h"
+#include "common/ui/upper_case_field.h"
 
 #include "common/confirm_save.h"
-#include "common/focus_next_field.h"
+#include "common/ui/focus_next_field.h"
 #include "common/interaction.h"
 #include "data/fdb.h"
 #include "reflists/fill_list_ui.h"
 #include "reflists/fmaj_reference.h"
 #include "reflists/join_libelles.h"
-#include "shell/locale_settings.h"
+#include "common/ui/locale_settings.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

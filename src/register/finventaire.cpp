@@ -1,7 +1,7 @@
 #include "register/finventaire.h"
 
-#include "common/dialog_layout.h"
-#include "common/focus_next_field.h"
+#include "common/ui/dialog_layout.h"
+#include "common/ui/focus_next_field.h"
 #include "common/interaction.h"
 #include "data/combo_codes.h"
 #include "data/fdb.h"
@@ -9,8 +9,8 @@
 #include "reflists/join_libelles.h"
 #include "reflists/list_info.h"
 #include "register/inventaire_history.h"
-#include "common/upper_case_field.h"
-#include "shell/main_pages.h"
+#include "common/ui/upper_case_field.h"
+#include "common/ui/header_band.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #include "search/ffiltrer.h"
 
-#include "common/dialog_layout.h"
+#include "common/ui/dialog_layout.h"
 #include "common/date_text.h"
-#include "common/focus_next_field.h"
+#include "common/ui/focus_next_field.h"
 #include "data/combo_codes.h"
 #include "reflists/fill_list_ui.h"
 #include "reflists/list_info.h"

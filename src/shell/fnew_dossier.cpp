@@ -1,6 +1,6 @@
 #include "shell/fnew_dossier.h"
 
-#include "common/dialog_layout.h"
+#include "common/ui/dialog_layout.h"
 #include "data/dossier_files.h"
 
 #include <QApplication>

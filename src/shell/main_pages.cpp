@@ -1,13 +1,12 @@
 #include "shell/main_pages.h"
 
-#include "common/grid_cell_delegate.h"
-#include "common/upper_case_field.h"
+#include "common/ui/grid_cell_delegate.h"
+#include "common/ui/upper_case_field.h"
 #include "data/dataset_grid.h"
 #include "data/dataset_model.h"
 #include "data/fdb.h"
 #include "nomenclature/rubrique_tree.h"
-#include "shell/date_picker.h"
-#include "shell/textures.h"
+#include "common/ui/date_picker.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -17,7 +16,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
@@ -44,30 +42,6 @@ QHBoxLayout* row(std::initializer_list<QWidget*> widgets, bool stretchAtEnd = tr
 }
 
 }  // namespace
-
-THeaderBand::THeaderBand(const QString& caption, QWidget* parent) : QWidget(parent), m_caption(caption)
-{
-    setFixedHeight(fontMetrics().height() + 12);
-}
-
-void THeaderBand::paintEvent(QPaintEvent*)
-{
-    static const QPixmap picture = HeaderPicture();
-    QPainter p(this);
-    p.drawPixmap(rect(), picture);
-    QFont f = font();
-    f.setBold(true);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(rect().adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, m_caption);
-}
-
-void BindButton(QAbstractButton* b, QAction* action)
-{
-    QObject::connect(b, &QAbstractButton::clicked, action, &QAction::trigger);
-    b->setEnabled(action->isEnabled());
-    QObject::connect(action, &QAction::changed, b, [b, action] { b->setEnabled(action->isEnabled()); });
-}
 
 TPageNomenclature::TPageNomenclature(QWidget* parent) : QWidget(parent)
 {

@@ -3,7 +3,9 @@
 // the register, and the movement history. Each holds its widgets; the main
 // window binds them to its commands and to the data module.
 
-#include "shell/date_picker.h"
+#include "common/ui/bind_button.h"
+#include "common/ui/date_picker.h"
+#include "common/ui/header_band.h"
 
 #include <QWidget>
 
@@ -17,24 +19,6 @@ class QToolButton;
 class QTreeWidget;
 class Tfdb;
 class TDataSetModel;
-
-// A band with the header picture and a caption drawn on it.
-class THeaderBand : public QWidget {
-    Q_OBJECT
-public:
-    explicit THeaderBand(const QString& caption, QWidget* parent = nullptr);
-    QString Caption() const { return m_caption; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString m_caption;
-};
-
-class QAbstractButton;
-// Makes a button run an action and follow its availability.
-void BindButton(QAbstractButton* button, QAction* action);
 
 class TPageNomenclature : public QWidget {
     Q_OBJECT

@@ -2,8 +2,8 @@
 
 #include "common/date_text.h"
 #include "common/interaction.h"
-#include "common/fit_grid_columns.h"
-#include "common/ovclock.h"
+#include "common/ui/fit_grid_columns.h"
+#include "common/ui/ovclock.h"
 #include "common/sql_text.h"
 #include "data/app_paths.h"
 #include "data/dossier_files.h"
@@ -26,13 +26,13 @@
 #include "search/user_filter.h"
 #include "shell/calculator.h"
 #include "shell/dossier_commands.h"
-#include "shell/date_picker.h"
+#include "common/ui/date_picker.h"
 #include "shell/fnew_dossier.h"
-#include "shell/locale_settings.h"
+#include "common/ui/locale_settings.h"
 #include "users/desktop_users.h"
 #include "shell/main_pages.h"
 #include "shell/page_tab_bar.h"
-#include "shell/textures.h"
+#include "common/ui/textures.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "users/fchangepassword.h"
 
-#include "common/focus_next_field.h"
+#include "common/ui/focus_next_field.h"
 #include "users/password_field.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "users/fcheckpwd.h"
 
-#include "common/focus_next_field.h"
+#include "common/ui/focus_next_field.h"
 #include "data/profile.h"
 #include "users/password_field.h"
 #include "users/user_pictures.h"

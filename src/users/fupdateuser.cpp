@@ -1,8 +1,8 @@
 #include "users/fupdateuser.h"
 
-#include "common/upper_case_field.h"
+#include "common/ui/upper_case_field.h"
 
-#include "common/focus_next_field.h"
+#include "common/ui/focus_next_field.h"
 #include "users/user_pictures.h"
 
 #include <QComboBox>

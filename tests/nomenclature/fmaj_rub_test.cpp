@@ -5,7 +5,7 @@
 #include "common/locale_formats.h"
 #include "nomenclature/fmaj_rub.h"
 #include "nomenclature/frame_title.h"
-#include "shell/locale_settings.h"
+#include "common/ui/locale_settings.h"
 #include "support/open_dossier.h"
 
 #include <QLineEdit>

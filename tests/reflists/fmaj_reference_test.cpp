@@ -4,7 +4,7 @@
 
 #include "reflists/fmaj_reference.h"
 #include "reflists/list_info.h"
-#include "shell/locale_settings.h"
+#include "common/ui/locale_settings.h"
 #include "support/open_dossier.h"
 #include "users/modal_helper.h"
 

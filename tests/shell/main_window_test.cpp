@@ -2,7 +2,7 @@
 // opens, the counters, pages and tabs, the context menu, the start timer and
 // the options saved at exit.
 
-#include "common/ovclock.h"
+#include "common/ui/ovclock.h"
 #include "data/app_paths.h"
 #include "data/fdb.h"
 #include "data/program_info.h"

@@ -1,4 +1,4 @@
-#include "common/dialog_layout.h"
+#include "common/ui/dialog_layout.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

@@ -6,7 +6,7 @@
 #include "common/locale_formats.h"
 #include "common/montant.h"
 #include "data/fdb.h"
-#include "shell/locale_settings.h"
+#include "common/ui/locale_settings.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

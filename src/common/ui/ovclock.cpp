@@ -1,4 +1,4 @@
-#include "common/ovclock.h"
+#include "common/ui/ovclock.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "common/grid_cell_delegate.h"
+#include "common/ui/grid_cell_delegate.h"
 
 #include <QHeaderView>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "shell/locale_settings.h"
+#include "common/ui/locale_settings.h"
 
 #include "common/locale_formats.h"
 #include "data/fdb.h"

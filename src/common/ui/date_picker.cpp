@@ -1,4 +1,4 @@
-#include "shell/date_picker.h"
+#include "common/ui/date_picker.h"
 
 #include <QCalendarWidget>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "common/fit_grid_columns.h"
+#include "common/ui/fit_grid_columns.h"
 
 #include <QHeaderView>
 #include <QTableView>

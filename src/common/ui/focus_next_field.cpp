@@ -1,4 +1,4 @@
-#include "common/focus_next_field.h"
+#include "common/ui/focus_next_field.h"
 
 #include <QWidget>
 

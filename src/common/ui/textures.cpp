@@ -1,4 +1,4 @@
-#include "shell/textures.h"
+#include "common/ui/textures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

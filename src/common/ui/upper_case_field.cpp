@@ -1,4 +1,4 @@
-#include "common/upper_case_field.h"
+#include "common/ui/upper_case_field.h"
 
 #include <QLineEdit>
 #include <QValidator>

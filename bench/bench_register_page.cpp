@@ -4,8 +4,8 @@
 // of the grid, scrolling from the first to the last row, and the history page
 // for a day with 1,000 movements. Needs a screen or QT_QPA_PLATFORM=offscreen.
 
-#include "data/fdb.h"
-#include "data/profile.h"
+#include "dossier/fdb.h"
+#include "common/profile.h"
 #include "search/user_filter.h"
 #include "shell/main_pages.h"
 #include "shell/main_window.h"

@@ -1,11 +1,11 @@
 #include "nomenclature/farticle.h"
 
-#include "data/dataset_grid.h"
+#include "common/ui/dataset_grid.h"
 
 #include "common/ui/focus_next_field.h"
 #include "common/ui/grid_cell_delegate.h"
-#include "data/fdb.h"
-#include "nomenclature/article_commands.h"
+#include "dossier/fdb.h"
+#include "dossier/article_commands.h"
 #include "nomenclature/farticle_select.h"
 #include "nomenclature/frame_title.h"
 #include "nomenclature/nomenclature.h"

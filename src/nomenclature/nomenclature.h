@@ -18,7 +18,7 @@
 #include <memory>
 #include <vector>
 
-class Tfdb;
+class TDatabase;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -50,7 +50,8 @@ public:
     // Loads every rubrique of the open dossier. Rows whose parent code matches
     // no element, and rows caught in a loop of parent codes, stay outside the
     // tree (no Parent, in nobody's Children).
-    explicit TNomenclature(Tfdb& db);
+    // langue is the dossier's language, read whenever a caption is made.
+    TNomenclature(TDatabase& database, const QString& langue);
     TNomenclature(const TNomenclature&) = delete;
     TNomenclature& operator=(const TNomenclature&) = delete;
     ~TNomenclature();
@@ -131,7 +132,8 @@ private:
     // revisiting an element, so a loop of Parent links cannot hang it.
     std::vector<TRubrique_Element*> Ancestry(const TRubrique_Element* element) const;
 
-    Tfdb& m_db;
+    TDatabase& m_database;
+    const QString& m_langue;
     TElementList m_elements;
     QHash<int, TRubrique_Element*> m_byCode;
 };

@@ -1,9 +1,9 @@
 #include "nomenclature/rubrique_tree_edit.h"
 
-#include "data/fdb.h"
+#include "dossier/fdb.h"
 #include "nomenclature/fmaj_rub.h"
 #include "nomenclature/nomenclature.h"
-#include "nomenclature/rubrique_commands.h"
+#include "dossier/rubrique_commands.h"
 #include "nomenclature/rubrique_tree.h"
 
 #include <QDropEvent>

@@ -1,13 +1,15 @@
 #pragma once
 // What the four reference caches share: the rows of one small table, read
-// once through the data module and kept in memory in list order (load order,
+// once from the dossier and kept in memory in list order (load order,
 // then items appended since). The cache owns its items; pointers it hands
 // out stay valid until the item is deleted or the cache is destroyed.
 
-#include "data/fdb.h"
+#include "data/query.h"
+#include "data/table.h"
 #include "reflists/join_libelles.h"
 #include "reflists/list_entry.h"
 #include "reflists/reference_items.h"
+#include "reflists/reference_source.h"
 
 #include <QHash>
 
@@ -39,7 +41,7 @@ public:
     {
         const Item* item = FindCode(code);
         if (!item) return QString();
-        selector.replace(u'.', m_db.Langue);
+        selector.replace(u'.', m_source.Langue);
         if (selector == u"*") return JoinLibelles(item->lib_fr, item->lib_ar);
         return selector == u"AR" ? item->lib_ar : item->lib_fr;
     }
@@ -56,7 +58,7 @@ public:
 protected:
     // When the statement cannot be run the cache stays empty; a row that
     // cannot be read ends the load with the items read before it.
-    TCodeCache(Tfdb& db, const QString& loadSql) : m_db(db) { Load(loadSql); }
+    TCodeCache(const TReferenceSource& source, const QString& loadSql) : m_source(source) { Load(loadSql); }
 
     template <typename Keep>
     QList<TListEntry> EntriesWhere(Keep keep) const
@@ -91,12 +93,12 @@ protected:
         return true;
     }
 
-    Tfdb& m_db;
+    TReferenceSource m_source;
 
 private:
     void Load(const QString& sql)
     {
-        auto query = m_db.GetQuery(sql);
+        auto query = OpenQuery(m_source.Database, sql);
         if (!query) return;
         try {
             for (query->First(); !query->Eof(); query->Next()) {
@@ -106,7 +108,7 @@ private:
             }
         } catch (const SqlError&) {
         }
-        Tfdb::FreeQuery(query);
+        FreeQuery(query);
     }
 
     std::vector<std::unique_ptr<Item>> m_items;

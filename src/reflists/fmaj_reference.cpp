@@ -2,7 +2,7 @@
 
 #include "common/ui/focus_next_field.h"
 #include "common/ui/upper_case_field.h"
-#include "data/fdb.h"
+#include "dossier/fdb.h"
 #include "common/ui/locale_settings.h"
 
 #include <QFormLayout>

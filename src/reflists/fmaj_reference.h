@@ -6,7 +6,7 @@
 //
 //   if (TEtat* etat = AddEtat(db, this)) ComboBoxGoToCode(CBEtat, etat->code);
 
-#include "reflists/reference_commands.h"
+#include "dossier/reference_commands.h"
 
 #include <QDialog>
 

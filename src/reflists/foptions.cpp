@@ -5,7 +5,7 @@
 #include "common/confirm_save.h"
 #include "common/ui/focus_next_field.h"
 #include "common/interaction.h"
-#include "data/fdb.h"
+#include "dossier/fdb.h"
 #include "reflists/fill_list_ui.h"
 #include "reflists/fmaj_reference.h"
 #include "reflists/join_libelles.h"

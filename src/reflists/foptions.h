@@ -4,8 +4,8 @@
 // "Supprimer", and the page "Etablissement" holding the identity of the
 // establishment that heads the printed documents.
 
-#include "data/organisation.h"
-#include "reflists/reference_commands.h"
+#include "dossier/organisation.h"
+#include "dossier/reference_commands.h"
 
 #include <QDialog>
 

@@ -10,17 +10,17 @@ void DeleteTableRow(TTable& table, int code)
     }
 }
 
-TListEtat::TListEtat(Tfdb& db)
-    : TLabelList(db, QStringLiteral("select * from Etats order by Code_Etat"), &Tfdb::db_etats)
+TListEtat::TListEtat(const TReferenceSource& source)
+    : TLabelList(source, QStringLiteral("select * from Etats order by Code_Etat"), source.Etats)
 {
 }
 
-TListAffectation::TListAffectation(Tfdb& db)
-    : TLabelList(db, QStringLiteral("select * from affectations order by code_affectation"), &Tfdb::db_affectations)
+TListAffectation::TListAffectation(const TReferenceSource& source)
+    : TLabelList(source, QStringLiteral("select * from affectations order by code_affectation"), source.Affectations)
 {
 }
 
-TListProvenance::TListProvenance(Tfdb& db)
-    : TLabelList(db, QStringLiteral("select * from Provenances order by code_Provenance"), &Tfdb::db_provenances)
+TListProvenance::TListProvenance(const TReferenceSource& source)
+    : TLabelList(source, QStringLiteral("select * from Provenances order by code_Provenance"), source.Provenances)
 {
 }

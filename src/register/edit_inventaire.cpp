@@ -1,7 +1,7 @@
 #include "register/edit_inventaire.h"
 
-#include "data/fdb.h"
-#include "data/sheet_objects.h"
+#include "dossier/fdb.h"
+#include "dossier/sheet_objects.h"
 #include "register/finventaire.h"
 #include "register/inventaire_history.h"
 

@@ -2,8 +2,8 @@
 
 #include "common/date_text.h"
 #include "common/montant.h"
-#include "data/fdb.h"
-#include "data/sheet_objects.h"
+#include "dossier/fdb.h"
+#include "dossier/sheet_objects.h"
 
 #include <limits>
 

@@ -1,7 +1,7 @@
 #include "register/inventaire_history.h"
 
 #include "common/date_text.h"
-#include "data/fdb.h"
+#include "dossier/fdb.h"
 #include "reflists/list_info.h"
 
 namespace {

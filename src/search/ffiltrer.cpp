@@ -3,7 +3,7 @@
 #include "common/ui/dialog_layout.h"
 #include "common/date_text.h"
 #include "common/ui/focus_next_field.h"
-#include "data/combo_codes.h"
+#include "common/ui/combo_codes.h"
 #include "reflists/fill_list_ui.h"
 #include "reflists/list_info.h"
 

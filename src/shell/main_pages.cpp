@@ -2,9 +2,9 @@
 
 #include "common/ui/grid_cell_delegate.h"
 #include "common/ui/upper_case_field.h"
-#include "data/dataset_grid.h"
+#include "common/ui/dataset_grid.h"
 #include "data/dataset_model.h"
-#include "data/fdb.h"
+#include "dossier/fdb.h"
 #include "nomenclature/rubrique_tree.h"
 #include "common/ui/date_picker.h"
 

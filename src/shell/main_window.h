@@ -4,7 +4,7 @@
 // and the clock, opens the last dossier one tick after it shows, and keeps
 // every command's availability and the counters in step through Refresh.
 
-#include "data/connection.h"
+#include "dossier/connection.h"
 
 #include <QMainWindow>
 

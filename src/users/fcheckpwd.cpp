@@ -1,7 +1,7 @@
 #include "users/fcheckpwd.h"
 
 #include "common/ui/focus_next_field.h"
-#include "data/profile.h"
+#include "common/profile.h"
 #include "users/password_field.h"
 #include "users/user_pictures.h"
 

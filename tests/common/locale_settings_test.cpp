@@ -5,7 +5,7 @@
 #include "common/date_text.h"
 #include "common/locale_formats.h"
 #include "common/montant.h"
-#include "data/fdb.h"
+#include "dossier/fdb.h"
 #include "common/ui/locale_settings.h"
 
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "nomenclature/farticle_select.h"
 
 #include "article_dossier.h"
-#include "nomenclature/article_commands.h"
+#include "dossier/article_commands.h"
 #include "nomenclature/frame_title.h"
 #include "users/modal_helper.h"
 

@@ -2,7 +2,7 @@
 // their enabling, the deletion question and the row selected after it, and
 // the establishment page written to the dossier.
 
-#include "data/organisation.h"
+#include "dossier/organisation.h"
 #include "reflists/fill_list_ui.h"
 #include "reflists/fmaj_reference.h"
 #include "reflists/foptions.h"

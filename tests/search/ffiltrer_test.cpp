@@ -48,7 +48,7 @@ bool sameCriteria(const TUserFilterData& a, const TUserFilterData& b)
 class FiltrerDialogTest : public ::testing::Test {
 protected:
     TOpenDossier d;
-    TListInfo info{d.db};
+    TListInfo info{d.db.ReferenceSource()};
     TUserFilter filter{&info};
 
     void SetUp() override

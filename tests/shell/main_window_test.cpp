@@ -3,10 +3,10 @@
 // the options saved at exit.
 
 #include "common/ui/ovclock.h"
-#include "data/app_paths.h"
-#include "data/fdb.h"
+#include "dossier/app_paths.h"
+#include "dossier/fdb.h"
 #include "data/program_info.h"
-#include "data/profile.h"
+#include "common/profile.h"
 #include "data/sqlite_engine.h"
 #include "search/user_filter.h"
 #include "shell/main_pages.h"

@@ -1,7 +1,7 @@
 #include "common/ui/locale_settings.h"
 
 #include "common/locale_formats.h"
-#include "data/fdb.h"
+#include "dossier/fdb.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -8,7 +8,7 @@
 #include "dossier/fdb.h"
 #include "dossier/sheet_objects.h"
 #include "nomenclature/nomenclature.h"
-#include "register/finventaire.h"
+#include "register/ui/finventaire.h"
 #include "register/inventaire_history.h"
 
 #include <QApplication>

@@ -7,7 +7,8 @@
 #include "dossier/fdb.h"
 #include "common/profile.h"
 #include "search/user_filter.h"
-#include "shell/main_pages.h"
+#include "register/ui/register_pages.h"
+#include "nomenclature/ui/page_nomenclature.h"
 #include "shell/main_window.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "shell/main_window.h"
 #include "shell/qt_interaction.h"
 #include "shell/qt_translations.h"
-#include "users/desktop_login.h"
+#include "users/ui/desktop_login.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -6,7 +6,7 @@
 #include "dossier/fdb.h"
 #include "nomenclature/nomenclature.h"
 #include "dossier/rubrique_commands.h"
-#include "nomenclature/rubrique_tree.h"
+#include "nomenclature/ui/rubrique_tree.h"
 #include "support/open_dossier.h"
 
 #include <QTreeWidget>

@@ -2,8 +2,8 @@
 // or removes, the node it leaves selected, captions and looks by level, the
 // drag and drop rules; the view always equals a view of the reloaded table.
 
-#include "nomenclature/fmaj_rub.h"
-#include "nomenclature/rubrique_tree_edit.h"
+#include "nomenclature/ui/fmaj_rub.h"
+#include "nomenclature/ui/rubrique_tree_edit.h"
 #include "rubrique_edit_support.h"
 #include "users/modal_helper.h"
 

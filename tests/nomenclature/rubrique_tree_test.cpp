@@ -2,7 +2,7 @@
 // in pre-order, captions, the element each node carries, and the look by
 // level (colour, icon, the top node's font).
 
-#include "nomenclature/rubrique_tree.h"
+#include "nomenclature/ui/rubrique_tree.h"
 #include "rubrique_rows.h"
 
 #include <QTreeWidget>

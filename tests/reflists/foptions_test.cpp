@@ -3,9 +3,9 @@
 // the establishment page written to the dossier.
 
 #include "dossier/organisation.h"
-#include "reflists/fill_list_ui.h"
-#include "reflists/fmaj_reference.h"
-#include "reflists/foptions.h"
+#include "reflists/ui/fill_list_ui.h"
+#include "reflists/ui/fmaj_reference.h"
+#include "reflists/ui/foptions.h"
 #include "reflists/list_info.h"
 #include "support/open_dossier.h"
 #include "users/modal_helper.h"

@@ -3,7 +3,7 @@
 // editors (appended items, deleted codes) and the articles table.
 
 #include "common/ui/combo_codes.h"
-#include "reflists/fill_list_ui.h"
+#include "reflists/ui/fill_list_ui.h"
 #include "reflists/list_info.h"
 #include "reflists/register_columns.h"
 #include "support/open_dossier.h"

@@ -2,7 +2,7 @@
 // boxes, the keyboard, and what "Appliquer", "Clear" and the ways out leave
 // in the filter.
 
-#include "search/ffiltrer.h"
+#include "search/ui/ffiltrer.h"
 
 #include "reflists/list_info.h"
 #include "support/open_dossier.h"

@@ -2,7 +2,7 @@
 // remembered name, and the keys that move between its fields.
 
 #include "common/profile.h"
-#include "users/fcheckpwd.h"
+#include "users/ui/fcheckpwd.h"
 
 #include <QComboBox>
 #include <QLabel>

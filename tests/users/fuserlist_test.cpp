@@ -3,8 +3,8 @@
 // dossier.
 
 #include "modal_helper.h"
-#include "users/fupdateuser.h"
-#include "users/fuserlist.h"
+#include "users/ui/fupdateuser.h"
+#include "users/ui/fuserlist.h"
 #include "users/user_list_store.h"
 #include "users_dossier.h"
 

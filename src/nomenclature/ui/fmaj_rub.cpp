@@ -1,8 +1,8 @@
-#include "nomenclature/fmaj_rub.h"
+#include "nomenclature/ui/fmaj_rub.h"
 
 #include "common/ui/focus_next_field.h"
 #include "data/table.h"
-#include "nomenclature/frame_title.h"
+#include "nomenclature/ui/frame_title.h"
 #include "common/ui/upper_case_field.h"
 #include "common/ui/locale_settings.h"
 

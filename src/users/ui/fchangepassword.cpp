@@ -1,7 +1,7 @@
-#include "users/fchangepassword.h"
+#include "users/ui/fchangepassword.h"
 
 #include "common/ui/focus_next_field.h"
-#include "users/password_field.h"
+#include "users/ui/password_field.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "nomenclature/farticle.h"
+#include "nomenclature/ui/farticle.h"
 
 #include "common/ui/dataset_grid.h"
 
@@ -6,8 +6,8 @@
 #include "common/ui/grid_cell_delegate.h"
 #include "dossier/fdb.h"
 #include "dossier/article_commands.h"
-#include "nomenclature/farticle_select.h"
-#include "nomenclature/frame_title.h"
+#include "nomenclature/ui/farticle_select.h"
+#include "nomenclature/ui/frame_title.h"
 #include "nomenclature/nomenclature.h"
 #include "common/ui/upper_case_field.h"
 #include "common/ui/locale_settings.h"

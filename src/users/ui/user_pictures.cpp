@@ -1,4 +1,4 @@
-#include "users/user_pictures.h"
+#include "users/ui/user_pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

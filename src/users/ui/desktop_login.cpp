@@ -1,7 +1,7 @@
-#include "users/desktop_login.h"
+#include "users/ui/desktop_login.h"
 
-#include "users/fcheckpwd.h"
-#include "users/fpwd.h"
+#include "users/ui/fcheckpwd.h"
+#include "users/ui/fpwd.h"
 #include "users/login_user.h"
 
 #include <QApplication>

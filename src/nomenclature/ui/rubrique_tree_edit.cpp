@@ -1,10 +1,10 @@
-#include "nomenclature/rubrique_tree_edit.h"
+#include "nomenclature/ui/rubrique_tree_edit.h"
 
 #include "dossier/fdb.h"
-#include "nomenclature/fmaj_rub.h"
+#include "nomenclature/ui/fmaj_rub.h"
 #include "nomenclature/nomenclature.h"
 #include "dossier/rubrique_commands.h"
-#include "nomenclature/rubrique_tree.h"
+#include "nomenclature/ui/rubrique_tree.h"
 
 #include <QDropEvent>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "nomenclature/rubrique_tree.h"
+#include "nomenclature/ui/rubrique_tree.h"
 
 #include "nomenclature/nomenclature.h"
 

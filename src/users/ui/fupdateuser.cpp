@@ -1,9 +1,9 @@
-#include "users/fupdateuser.h"
+#include "users/ui/fupdateuser.h"
 
 #include "common/ui/upper_case_field.h"
 
 #include "common/ui/focus_next_field.h"
-#include "users/user_pictures.h"
+#include "users/ui/user_pictures.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

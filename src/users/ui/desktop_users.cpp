@@ -1,7 +1,7 @@
-#include "users/desktop_users.h"
+#include "users/ui/desktop_users.h"
 
-#include "users/fchangepassword.h"
-#include "users/fuserlist.h"
+#include "users/ui/fchangepassword.h"
+#include "users/ui/fuserlist.h"
 #include "users/users_command.h"
 
 namespace {

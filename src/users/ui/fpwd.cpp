@@ -1,7 +1,7 @@
-#include "users/fpwd.h"
+#include "users/ui/fpwd.h"
 
-#include "users/password_field.h"
-#include "users/user_pictures.h"
+#include "users/ui/password_field.h"
+#include "users/ui/user_pictures.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "nomenclature/frame_title.h"
+#include "nomenclature/ui/frame_title.h"
 
 #include "common/ui/textures.h"
 

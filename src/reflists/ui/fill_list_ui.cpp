@@ -1,4 +1,4 @@
-#include "reflists/fill_list_ui.h"
+#include "reflists/ui/fill_list_ui.h"
 
 #include <QComboBox>
 #include <QTreeWidget>

@@ -1,10 +1,10 @@
-#include "users/fuserlist.h"
+#include "users/ui/fuserlist.h"
 
 #include "common/confirm_save.h"
-#include "users/fchangepassword.h"
-#include "users/fupdateuser.h"
+#include "users/ui/fchangepassword.h"
+#include "users/ui/fupdateuser.h"
 #include "users/user_list_store.h"
-#include "users/user_pictures.h"
+#include "users/ui/user_pictures.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "reflists/foptions.h"
+#include "reflists/ui/foptions.h"
 
 #include "common/ui/upper_case_field.h"
 
@@ -6,8 +6,8 @@
 #include "common/ui/focus_next_field.h"
 #include "common/interaction.h"
 #include "dossier/fdb.h"
-#include "reflists/fill_list_ui.h"
-#include "reflists/fmaj_reference.h"
+#include "reflists/ui/fill_list_ui.h"
+#include "reflists/ui/fmaj_reference.h"
 #include "reflists/join_libelles.h"
 #include "common/ui/locale_settings.h"
 

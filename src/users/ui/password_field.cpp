@@ -1,4 +1,4 @@
-#include "users/password_field.h"
+#include "users/ui/password_field.h"
 
 #include <QLineEdit>
 

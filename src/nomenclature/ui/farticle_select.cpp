@@ -1,4 +1,4 @@
-#include "nomenclature/farticle_select.h"
+#include "nomenclature/ui/farticle_select.h"
 
 #include "common/ui/grid_cell_delegate.h"
 #include "common/ui/dataset_grid.h"
@@ -6,7 +6,7 @@
 #include "common/ui/grid_cell_delegate.h"
 #include "dossier/fdb.h"
 #include "dossier/article_commands.h"
-#include "nomenclature/frame_title.h"
+#include "nomenclature/ui/frame_title.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,4 +1,4 @@
-#include "reflists/fmaj_reference.h"
+#include "reflists/ui/fmaj_reference.h"
 
 #include "common/ui/focus_next_field.h"
 #include "common/ui/upper_case_field.h"

@@ -1,9 +1,9 @@
-#include "users/fcheckpwd.h"
+#include "users/ui/fcheckpwd.h"
 
 #include "common/ui/focus_next_field.h"
 #include "common/profile.h"
-#include "users/password_field.h"
-#include "users/user_pictures.h"
+#include "users/ui/password_field.h"
+#include "users/ui/user_pictures.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

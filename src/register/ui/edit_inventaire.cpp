@@ -1,8 +1,8 @@
-#include "register/edit_inventaire.h"
+#include "register/ui/edit_inventaire.h"
 
 #include "dossier/fdb.h"
 #include "dossier/sheet_objects.h"
-#include "register/finventaire.h"
+#include "register/ui/finventaire.h"
 #include "register/inventaire_history.h"
 
 namespace {

@@ -1,11 +1,12 @@
-#include "shell/main_pages.h"
+#include "register/ui/register_pages.h"
 
 #include "common/ui/grid_cell_delegate.h"
+#include "common/ui/header_band.h"
+#include "common/ui/page_parts.h"
 #include "common/ui/upper_case_field.h"
 #include "common/ui/dataset_grid.h"
 #include "data/dataset_model.h"
 #include "dossier/fdb.h"
-#include "nomenclature/rubrique_tree.h"
 #include "common/ui/date_picker.h"
 
 #include <QAction>
@@ -19,78 +20,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QToolButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
-
-namespace {
-
-QTableView* makeGrid(QWidget* parent)
-{
-    auto* grid = new QTableView(parent);
-    ConfigureGrid(grid);
-    return grid;
-}
-
-QPushButton* button(const QString& caption, QWidget* parent) { return new QPushButton(caption, parent); }
-
-QHBoxLayout* row(std::initializer_list<QWidget*> widgets, bool stretchAtEnd = true)
-{
-    auto* l = new QHBoxLayout;
-    for (QWidget* w : widgets) l->addWidget(w);
-    if (stretchAtEnd) l->addStretch();
-    return l;
-}
-
-}  // namespace
-
-TPageNomenclature::TPageNomenclature(QWidget* parent) : QWidget(parent)
-{
-    Tree = new QTreeWidget(this);
-    SetupRubriqueTreeView(Tree);
-    Tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    RubriquePath = new QLabel(this);
-    RubriquePath->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Articles = makeGrid(this);
-    BRubNouveau = button(QStringLiteral("Nouveau"), this);
-    BRubModifier = button(QStringLiteral("Modifier"), this);
-    BRubSupprimer = button(QStringLiteral("Supprimer"), this);
-    BArtAjouter = button(QStringLiteral("Ajouter"), this);
-    BArtModifier = button(QStringLiteral("Modifier"), this);
-    BArtSupprimer = button(QStringLiteral("Supprimer"), this);
-    BArtFiche = button(QStringLiteral("Fiche d'inventaire"), this);
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(Tree, 1);
-    left->addLayout(row({BRubNouveau, BRubModifier, BRubSupprimer}));
-    auto* right = new QVBoxLayout;
-    right->addLayout(row({new QLabel(QStringLiteral("RUBRIQUE :"), this), RubriquePath}));
-    right->addWidget(Articles, 1);
-    right->addLayout(row({BArtAjouter, BArtModifier, BArtSupprimer, BArtFiche}));
-    auto* body = new QHBoxLayout;
-    body->addLayout(left, 2);
-    body->addLayout(right, 3);
-    auto* page = new QVBoxLayout(this);
-    page->addWidget(new THeaderBand(QStringLiteral("NATURES DES MATERIAUX"), this));
-    page->addLayout(body, 1);
-}
-
-void TPageNomenclature::Bind(Tfdb& db)
-{
-    m_articles = new TDataSetModel(&db.db_articles, this);
-    BindDataSetGrid(Articles, m_articles);
-    InstallGridCells(Articles, {0}, {});
-    SetArticleLanguage(QStringLiteral("FR"));
-}
-
-void TPageNomenclature::SetArticleLanguage(const QString& langue)
-{
-    const QString label = langue == QLatin1String("AR") ? QStringLiteral("lib_ar") : QStringLiteral("lib_fr");
-    m_articles->SetColumns({QStringLiteral("code_art"), label},
-                           {QStringLiteral("REFER"), QStringLiteral("Désignation du Matériel")});
-    // Arabic labels read from the right.
-    m_articles->SetAlignment(label, langue == QLatin1String("AR") ? Qt::AlignRight : Qt::AlignLeft);
-    Articles->horizontalHeader()->setStretchLastSection(true);
-}
 
 TPageRegistre::TPageRegistre(QWidget* parent) : QWidget(parent)
 {
@@ -114,19 +44,19 @@ TPageRegistre::TPageRegistre(QWidget* parent) : QWidget(parent)
     BSuivante->setArrowType(Qt::DownArrow);
     FilterDisplay = new QLineEdit(this);
     FilterDisplay->setReadOnly(true);
-    BClearFilter = button(QStringLiteral("Clear filter"), this);
+    BClearFilter = MakePageButton(QStringLiteral("Clear filter"), this);
     BClearFilter->hide();
     GoTo = new QLineEdit(this);
     GoTo->setMaxLength(8);
     SetUpperCaseField(GoTo);
     GoTo->setFixedWidth(GoTo->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 16);
-    Grid = makeGrid(this);
-    BNouveau = button(QStringLiteral("Nouveau Objet"), this);
-    BModifier = button(QStringLiteral("Modifier l'Objet"), this);
-    BSupprimer = button(QStringLiteral("Supprimer Objet"), this);
-    BSupprimerTous = button(QStringLiteral("Supprimer tous"), this);
-    BImprimerFiltre = button(QStringLiteral("Imprimer Filtre"), this);
-    BFiche = button(QStringLiteral("Fiche d'inventaire"), this);
+    Grid = MakePageGrid(this);
+    BNouveau = MakePageButton(QStringLiteral("Nouveau Objet"), this);
+    BModifier = MakePageButton(QStringLiteral("Modifier l'Objet"), this);
+    BSupprimer = MakePageButton(QStringLiteral("Supprimer Objet"), this);
+    BSupprimerTous = MakePageButton(QStringLiteral("Supprimer tous"), this);
+    BImprimerFiltre = MakePageButton(QStringLiteral("Imprimer Filtre"), this);
+    BFiche = MakePageButton(QStringLiteral("Fiche d'inventaire"), this);
 
     auto* counters = new QHBoxLayout;
     counters->addWidget(new QLabel(QStringLiteral("SECTION :"), this));
@@ -159,7 +89,7 @@ TPageRegistre::TPageRegistre(QWidget* parent) : QWidget(parent)
     page->addLayout(counters);
     page->addLayout(tools);
     page->addWidget(Grid, 1);
-    page->addLayout(row({BNouveau, BModifier, BSupprimer, BSupprimerTous, BImprimerFiltre, BFiche}));
+    page->addLayout(MakePageRow({BNouveau, BModifier, BSupprimer, BSupprimerTous, BImprimerFiltre, BFiche}));
 }
 
 void TPageRegistre::Bind(Tfdb& db)
@@ -197,10 +127,10 @@ TPageHistorique::TPageHistorique(QWidget* parent) : QWidget(parent)
     BPrecedent->setArrowType(Qt::LeftArrow);
     BSuivant = new QToolButton(this);
     BSuivant->setArrowType(Qt::RightArrow);
-    Grid = makeGrid(this);
+    Grid = MakePageGrid(this);
     auto* page = new QVBoxLayout(this);
     page->addWidget(new THeaderBand(QStringLiteral("HISTORIQUE DE L'ETAT OBJETS INVENTORIES"), this));
-    page->addLayout(row({new QLabel(QStringLiteral("DATE DU JOUR"), this), Date, BPrecedent, BSuivant}));
+    page->addLayout(MakePageRow({new QLabel(QStringLiteral("DATE DU JOUR"), this), Date, BPrecedent, BSuivant}));
     page->addWidget(Grid, 1);
 }
 

@@ -1,11 +1,11 @@
-#include "register/finventaire.h"
+#include "register/ui/finventaire.h"
 
 #include "common/ui/dialog_layout.h"
 #include "common/ui/focus_next_field.h"
 #include "common/interaction.h"
 #include "common/ui/combo_codes.h"
 #include "dossier/fdb.h"
-#include "reflists/fill_list_ui.h"
+#include "reflists/ui/fill_list_ui.h"
 #include "reflists/join_libelles.h"
 #include "reflists/list_info.h"
 #include "register/inventaire_history.h"

@@ -1,10 +1,10 @@
-#include "search/ffiltrer.h"
+#include "search/ui/ffiltrer.h"
 
 #include "common/ui/dialog_layout.h"
 #include "common/date_text.h"
 #include "common/ui/focus_next_field.h"
 #include "common/ui/combo_codes.h"
-#include "reflists/fill_list_ui.h"
+#include "reflists/ui/fill_list_ui.h"
 #include "reflists/list_info.h"
 
 #include <QCheckBox>

@@ -1,11 +1,9 @@
 #pragma once
-// The three pages of the main window: the nomenclature with its articles,
-// the register, and the movement history. Each holds its widgets; the main
-// window binds them to its commands and to the data module.
+// The register's pages of the main window: the register and the movement
+// history. Each holds its widgets; the main window binds them to its commands
+// and to the data module.
 
-#include "common/ui/bind_button.h"
 #include "common/ui/date_picker.h"
-#include "common/ui/header_band.h"
 
 #include <QWidget>
 
@@ -16,26 +14,8 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 class QToolButton;
-class QTreeWidget;
 class Tfdb;
 class TDataSetModel;
-
-class TPageNomenclature : public QWidget {
-    Q_OBJECT
-public:
-    explicit TPageNomenclature(QWidget* parent = nullptr);
-    void Bind(Tfdb& db);
-    void SetArticleLanguage(const QString& langue);
-
-    QTreeWidget* Tree;
-    QLabel* RubriquePath;
-    QTableView* Articles;
-    QPushButton *BRubNouveau, *BRubModifier, *BRubSupprimer;
-    QPushButton *BArtAjouter, *BArtModifier, *BArtSupprimer, *BArtFiche;
-
-private:
-    TDataSetModel* m_articles = nullptr;
-};
 
 class TPageRegistre : public QWidget {
     Q_OBJECT

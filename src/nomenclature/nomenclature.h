@@ -19,8 +19,6 @@
 #include <vector>
 
 class TDatabase;
-class QTreeWidget;
-class QTreeWidgetItem;
 
 // One rubrique, or the top element.
 struct TRubrique_Element {
@@ -31,7 +29,6 @@ struct TRubrique_Element {
     int code_rub_parent = 0;   // 0 under the top element, -1 for the top element
     TRubrique_Element* Parent = nullptr;  // none for the top element and for rows outside the tree
     QList<TRubrique_Element*> Children;   // ascending code_rub, as loaded and as the commands keep it
-    QTreeWidgetItem* Node = nullptr;      // the tree node showing the element; only the tree view sets it
     int nbr = 0;                          // objects under the element (ComputeTotals)
     double total = 0;                     // their total value (ComputeTotals)
 };
@@ -62,7 +59,6 @@ public:
 
     TRubrique_Element* Current = nullptr;     // selected in the tree; Root after loading
     TRubrique_Element* CutElement = nullptr;  // cut and waiting to be pasted
-    QTreeWidget* TreeView = nullptr;          // the view the tree was last shown in
 
     // The first element, in Elements order, with that code; null when none.
     TRubrique_Element* FindElement(int code) const;

@@ -743,7 +743,7 @@ void TFTolvane::ChooseSection(int line)
     if (line > 0 && n) {
         TRubrique_Element* e = n->FindElement(n->SectionCode(line - 1));
         if (!e) return;
-        if (e->Node) m_page0->Tree->setCurrentItem(e->Node);
+        if (QTreeWidgetItem* node = NodeOf(m_page0->Tree, e)) m_page0->Tree->setCurrentItem(node);
         ApplyRubriqueFilter(n->GetFilter(e));
     } else {
         ApplyRubriqueFilter(QStringLiteral("(code_rub>0)"));

@@ -3,6 +3,7 @@
 #include "nomenclature/nomenclature.h"
 
 #include <QAbstractItemView>
+#include <QHash>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
@@ -90,6 +91,30 @@ const QIcon& levelIcon(int level)
     return icons[size_t(std::min(level, 3))];
 }
 
+// What a view remembers of the nomenclature it shows, kept as a child of the
+// view so that it lives and dies with it.
+class TShownNodes final : public QObject {
+public:
+    using QObject::QObject;
+    const TNomenclature* Shown = nullptr;
+    QHash<const TRubrique_Element*, QTreeWidgetItem*> Nodes;
+};
+
+const char* const kShownNodesName = "TolvaneRubriqueNodes";
+
+TShownNodes* findShownNodes(const QTreeWidget* view)
+{
+    return view ? view->findChild<TShownNodes*>(QLatin1String(kShownNodesName), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+TShownNodes& shownNodes(QTreeWidget* view)
+{
+    if (TShownNodes* found = findShownNodes(view)) return *found;
+    auto* made = new TShownNodes(view);
+    made->setObjectName(QLatin1String(kShownNodesName));
+    return *made;
+}
+
 }  // namespace
 
 void SetupRubriqueTreeView(QTreeWidget* view)
@@ -133,13 +158,15 @@ void ApplyLevelLook(QTreeWidgetItem* item, int level)
 void FillTreeView(TNomenclature& nomenclature, QTreeWidget* view)
 {
     SetupRubriqueTreeView(view);
-    nomenclature.TreeView = view;
+    TShownNodes& shown = shownNodes(view);
+    shown.Shown = &nomenclature;
     // The nodes about to be cleared must not stay reachable from the elements.
-    for (const auto& e : nomenclature.Elements()) e->Node = nullptr;
+    shown.Nodes.clear();
     view->clear();
     // Pre-order: every parent's node exists before its children's.
     for (TRubrique_Element* e : nomenclature.TreeOrder()) {
-        auto* item = e->Parent && e->Parent->Node ? new QTreeWidgetItem(e->Parent->Node) : new QTreeWidgetItem(view);
+        QTreeWidgetItem* parentNode = e->Parent ? shown.Nodes.value(e->Parent) : nullptr;
+        auto* item = parentNode ? new QTreeWidgetItem(parentNode) : new QTreeWidgetItem(view);
         ShowElement(nomenclature, e, item);
     }
 }
@@ -160,11 +187,25 @@ void ShowElement(TNomenclature& nomenclature, TRubrique_Element* element, QTreeW
     item->setText(0, nomenclature.GetCaption(element));
     item->setData(0, kElementRole, QVariant::fromValue(reinterpret_cast<quintptr>(element)));
     ApplyLevelLook(item, nomenclature.GetLevel(element));
-    element->Node = item;
+    if (QTreeWidget* view = item->treeWidget()) shownNodes(view).Nodes.insert(element, item);
 }
 
 void AssignNodes(QTreeWidget* view)
 {
+    TShownNodes& shown = shownNodes(view);
+    shown.Nodes.clear();
     for (QTreeWidgetItemIterator it(view); *it; ++it)
-        if (TRubrique_Element* e = ElementOfItem(*it)) e->Node = *it;
+        if (const TRubrique_Element* e = ElementOfItem(*it)) shown.Nodes.insert(e, *it);
+}
+
+QTreeWidgetItem* NodeOf(const QTreeWidget* view, const TRubrique_Element* element)
+{
+    const TShownNodes* shown = findShownNodes(view);
+    return shown ? shown->Nodes.value(element) : nullptr;
+}
+
+const TNomenclature* ShownNomenclature(const QTreeWidget* view)
+{
+    const TShownNodes* shown = findShownNodes(view);
+    return shown ? shown->Shown : nullptr;
 }

@@ -12,9 +12,15 @@ struct TRubrique_Element;
 // selection, captions not editable. Filling the tree applies it too.
 void SetupRubriqueTreeView(QTreeWidget* view);
 
-// Clears the view and shows the tree in it, in pre-order; remembers the view
-// as the nomenclature's TreeView and every node as its element's Node.
+// Clears the view and shows the tree in it, in pre-order; the view remembers
+// the nomenclature it shows and the node of every element.
 void FillTreeView(TNomenclature& nomenclature, QTreeWidget* view);
+
+// The node of the view that shows the element, as the view last recorded it
+// (FillTreeView, ShowElement, AssignNodes); null when it records none.
+QTreeWidgetItem* NodeOf(const QTreeWidget* view, const TRubrique_Element* element);
+// The nomenclature the view was last filled from; null before the first filling.
+const TNomenclature* ShownNomenclature(const QTreeWidget* view);
 
 // Sets every node's text again, after the dossier language changed.
 void RefreshCaptions(TNomenclature& nomenclature, QTreeWidget* view);
@@ -27,9 +33,10 @@ void ApplyLevelLook(QTreeWidgetItem* item, int level);
 TRubrique_Element* ElementOfItem(const QTreeWidgetItem* item);
 
 // Makes the node show the element: its caption, the look of its level and
-// the element it carries; the element's Node becomes the node.
+// the element it carries; when the node sits in a view, the view records it
+// as the element's node.
 void ShowElement(TNomenclature& nomenclature, TRubrique_Element* element, QTreeWidgetItem* item);
 
-// Sets every shown element's Node to the node that shows it, so that the
-// tree can be edited through the elements.
+// Records again, for every node of the view, the element it shows (and
+// forgets the rest), so that the tree can be edited through the elements.
 void AssignNodes(QTreeWidget* view);

@@ -21,8 +21,8 @@ TRubriqueCommands commandsFor(QWidget* parent, Tfdb& db)
     return TRubriqueCommands(db, [owner](TTable& rubriques) { return OpenRubriqueEditor(rubriques, owner); });
 }
 
-// The element of the selected node, with every element's Node set to the
-// node that shows it, so that the command can find the nodes it changes.
+// The element of the selected node, with the view's record of every
+// element's node made afresh, so that the command can find the nodes it changes.
 TRubrique_Element* prepare(Tfdb& db, QTreeWidget* tree)
 {
     if (!tree || !db.Nomenclature) return nullptr;
@@ -36,7 +36,7 @@ void refill(TNomenclature& n, QTreeWidget* tree, TRubrique_Element* select)
 {
     FillTreeView(n, tree);
     tree->expandAll();
-    if (select && select->Node) tree->setCurrentItem(select->Node);
+    if (QTreeWidgetItem* node = NodeOf(tree, select)) tree->setCurrentItem(node);
 }
 
 // Puts a child node at the place of its element among its parent's
@@ -63,8 +63,8 @@ void showSubtree(TNomenclature& n, QTreeWidgetItem* top)
 // parent's node, and is selected.
 void moveNode(TNomenclature& n, QTreeWidget* tree, TRubrique_Element* moved)
 {
-    QTreeWidgetItem* node = moved->Node;
-    QTreeWidgetItem* to = moved->Parent ? moved->Parent->Node : nullptr;
+    QTreeWidgetItem* node = NodeOf(tree, moved);
+    QTreeWidgetItem* to = moved->Parent ? NodeOf(tree, moved->Parent) : nullptr;
     if (!node || !to || node->treeWidget() != tree || to->treeWidget() != tree) return refill(n, tree, moved);
     if (QTreeWidgetItem* from = node->parent())
         from->removeChild(node);
@@ -144,7 +144,7 @@ bool AddRubrique(QWidget* parent, Tfdb& db, QTreeWidget* tree)
     TNomenclature& n = *db.Nomenclature;
     TRubrique_Element* added = commandsFor(parent, db).AddRubrique(selected);
     if (!added) return false;
-    QTreeWidgetItem* parentNode = added->Parent ? added->Parent->Node : nullptr;
+    QTreeWidgetItem* parentNode = added->Parent ? NodeOf(tree, added->Parent) : nullptr;
     if (!parentNode || parentNode->treeWidget() != tree) {
         refill(n, tree, added);
         return true;
@@ -176,6 +176,8 @@ bool DeleteRubrique(QWidget* parent, Tfdb& db, QTreeWidget* tree)
     QTreeWidgetItem* next = nodeAfterDeletion(tree, node);
     if (next) tree->setCurrentItem(next);
     delete node;
+    // The deleted nodes, and their freed elements, leave the view's record.
+    AssignNodes(tree);
     return true;
 }
 

@@ -64,7 +64,6 @@ int main(int argc, char** argv)
     w.resize(1280, 800);
     w.show();
     Tfdb db;
-    SetFdb(&db);
     w.SetDataModule(&db);
     w.Connect();
     if (!db.Connected()) {

@@ -9,13 +9,6 @@
 #include "search/refresh_inventaire.h"
 #include "search/user_filter.h"
 
-namespace {
-Tfdb* g_fdb = nullptr;
-}
-
-Tfdb* fdb() { return g_fdb; }
-void SetFdb(Tfdb* instance) { g_fdb = instance; }
-
 Tfdb::Tfdb(QObject* parent) : QObject(parent)
 {
     Database1.AliasName = QStringLiteral("DBTOLVANE");
@@ -35,7 +28,6 @@ Tfdb::Tfdb(QObject* parent) : QObject(parent)
 
 Tfdb::~Tfdb()
 {
-    if (g_fdb == this) g_fdb = nullptr;
     try {
         Database1.Close();
     } catch (...) {
@@ -57,6 +49,9 @@ QList<TOwnerMember> Tfdb::Members()
         {QStringLiteral("db_provenances"), &db_provenances},
         {QStringLiteral("Query1")},
         {QStringLiteral("db_articles_fiche_inventaire"), &db_articles_fiche_inventaire},
+        // The data sources the grids were once bound through: none is an object
+        // any more, but the connection still counts them, so that its progress
+        // advances in the same steps.
         {QStringLiteral("ds_rubriques")},
         {QStringLiteral("ds_articles")},
         {QStringLiteral("ds_affectations")},

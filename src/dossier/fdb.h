@@ -5,7 +5,6 @@
 // is connected and disconnected many times.
 
 #include "data/database.h"
-#include "data/dataset_model.h"
 #include "data/query.h"
 #include "data/table.h"
 #include "reflists/reference_source.h"
@@ -53,17 +52,6 @@ public:
     TQuery Query1{&Database1};
     TTable db_articles_fiche_inventaire{&Database1, QStringLiteral("articles_fiche_inventaire"),
                                         {QStringLiteral("code_art"), QStringLiteral("num_ficheinv")}};
-
-    // Views of the datasets for grids and edit fields.
-    TDataSetModel ds_rubriques{&db_rubriques};
-    TDataSetModel ds_articles{&db_articles};
-    TDataSetModel ds_affectations{&db_affectations};
-    TDataSetModel ds_inventaire{&db_inventaire};
-    TDataSetModel ds_etats{&db_etats};
-    TDataSetModel ds_inventaire2{&db_inventaire2};
-    TDataSetModel ds_provenances{&db_provenances};
-    TDataSetModel DataSource1{&Query1};
-    TDataSetModel ds_articles_fiche_inventaire{&db_articles_fiche_inventaire};
 
     // Members that live with the open dossier: the rubrique tree (built by the
     // connect command), the reference caches and the two filters (created
@@ -148,7 +136,3 @@ private:
     QString m_storedLangue = QStringLiteral("FR");
     bool m_storedHistorique = true;
 };
-
-// The process-wide data module; created by the program after its main window.
-Tfdb* fdb();
-void SetFdb(Tfdb* instance);

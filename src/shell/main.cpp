@@ -25,11 +25,9 @@ int main(int argc, char** argv)
         if (const QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
         window.showMaximized();
         Tfdb db;
-        SetFdb(&db);
         window.SetDataModule(&db);
         window.StartTimerConnect();
         rc = app.exec();
-        SetFdb(nullptr);
     }
     Profile().Save();
     SetInteraction(nullptr);

@@ -4,6 +4,7 @@
 
 #include "common/ui/focus_next_field.h"
 #include "common/ui/grid_cell_delegate.h"
+#include "data/dataset_model.h"
 #include "dossier/fdb.h"
 #include "dossier/article_commands.h"
 #include "nomenclature/ui/farticle_select.h"

@@ -220,6 +220,39 @@ void TFTolvane::CreateActions()
     for (QAction* a : NotYetAvailable()) a->setEnabled(false);
 }
 
+QList<std::pair<TCommand, QAction*>> TFTolvane::CommandActions() const
+{
+    return {
+        {TCommand::Connect, Action_connect},
+        {TCommand::Disconnect, Action_disconnect},
+        {TCommand::SaveDatabase, Action_save_database},
+        {TCommand::RestoreDatabase, Action_restore_database},
+        {TCommand::Options, Action_Options},
+        {TCommand::Langue, Action_langue},
+        {TCommand::Utilisateur, Action_utilisateur},
+        {TCommand::ArticleAjouter, Action_article_ajouter},
+        {TCommand::ArticleModifier, Action_article_modifier},
+        {TCommand::ArticleSupprimer, Action_article_supprimer},
+        {TCommand::ArticleSupprimerTous, Action_article_supprimer_tous},
+        {TCommand::ArticleFicheInventaire, Action_article_fiche_inventaire},
+        {TCommand::InventaireAjouter, Action_inventaire_ajouter},
+        {TCommand::InventaireModifier, Action_inventaire_modifier},
+        {TCommand::InventaireSupprimer, Action_inventaire_supprimer},
+        {TCommand::InventaireSupprimerTous, Action_inventaire_supprimer_tous},
+        {TCommand::ImprimerDocFiltrer, Action_imprimer_doc_filtrer},
+        {TCommand::Filtrer, Action_filtrer},
+        {TCommand::SectionPrecedente, Action_section_precedente},
+        {TCommand::SectionSuivante, Action_section_suivante},
+        {TCommand::HistoriquePrecedent, Action_historique_precedent},
+        {TCommand::HistoriqueSuivant, Action_historique_suivant},
+        {TCommand::RubriqueAjouter, Action_rubrique_ajouter},
+        {TCommand::RubriqueModifier, Action_rubrique_modifier},
+        {TCommand::RubriqueSupprimer, Action_rubrique_supprimer},
+        {TCommand::RubriqueCouper, Action_rubrique_couper},
+        {TCommand::RubriqueColler, Action_rubrique_coller},
+    };
+}
+
 QList<QAction*> TFTolvane::NotYetAvailable() const
 {
     return {Action_nouvelle_gestion, Action_aide, Action_imprimer, Action_find, Action_replace_data};
@@ -589,30 +622,12 @@ void TFTolvane::Refresh()
         nObj = m_db->db_inventaire.RecordCount();
         last = m_db->DernierNumInv;
     }
-    Action_connect->setEnabled(m_db && !connected);
-    for (QAction* a : {Action_disconnect, Action_save_database, Action_restore_database, Action_Options,
-                       Action_langue, Action_article_ajouter, Action_inventaire_ajouter, Action_utilisateur,
-                       Action_historique_precedent, Action_historique_suivant})
-        a->setEnabled(connected);
-    for (QAction* a : {Action_article_modifier, Action_article_supprimer, Action_article_supprimer_tous,
-                       Action_article_fiche_inventaire})
-        a->setEnabled(connected && nArt > 0);
-    for (QAction* a : {Action_inventaire_modifier, Action_inventaire_supprimer, Action_inventaire_supprimer_tous,
-                       Action_imprimer_doc_filtrer})
-        a->setEnabled(connected && nObj > 0);
-    Action_filtrer->setEnabled(connected && m_pages->currentIndex() == 1);
-    if (!connected) {
-        // The rubrique commands follow the tree's selection, and there is no tree without a dossier.
-        for (QAction* a : {Action_rubrique_ajouter, Action_rubrique_modifier, Action_rubrique_supprimer,
-                           Action_rubrique_couper, Action_rubrique_coller})
-            a->setEnabled(false);
-        Action_section_precedente->setEnabled(false);
-        Action_section_suivante->setEnabled(false);
-    }
+    const TCommandState state{m_db != nullptr, connected, nArt, nObj, m_pages->currentIndex(),
+                              m_page1->Sections->currentIndex(), m_page1->Sections->count()};
+    for (const auto& [command, action] : CommandActions())
+        if (const std::optional<bool> available = CommandAvailable(command, state)) action->setEnabled(*available);
     m_pages->setVisible(connected);
     if (!connected) return;
-    Action_section_precedente->setEnabled(m_page1->Sections->currentIndex() > 0);
-    Action_section_suivante->setEnabled(m_page1->Sections->currentIndex() < m_page1->Sections->count() - 1);
     m_pages->setTabVisible(2, m_db->HistoriqueEnabled);
     QString line = m_page1->Sections->currentIndex() >= 0 ? m_page1->Sections->currentText() : QString();
     m_page1->SetCounters(CutToken(line, u'-'), nArt, nObj, last);
@@ -714,10 +729,9 @@ void TFTolvane::TreeSelectionChanged(QTreeWidgetItem* item)
     item->setExpanded(true);
     Refresh();
     const int level = n.GetLevel(e);
-    Action_rubrique_ajouter->setEnabled(level == 1 || level == 2);
-    for (QAction* a : {Action_rubrique_modifier, Action_rubrique_supprimer, Action_rubrique_couper})
-        a->setEnabled(level == 2);
-    Action_rubrique_coller->setEnabled((level == 1 || level == 2) && n.CutElement);
+    for (const auto& [command, action] : CommandActions())
+        if (IsRubriqueCommand(command))
+            action->setEnabled(RubriqueCommandAvailable(command, level, n.CutElement != nullptr));
 }
 
 void TFTolvane::FillSectionSelector()

@@ -17,7 +17,6 @@ public:
     QString PercentText() const;
     QString MessageText() const;
     int Position() const;
-    int Maximum() const;
 
 private:
     void UpdatePercent();

@@ -146,13 +146,3 @@ bool ModifyAffectation(Tfdb& db, TAffectation& item, QWidget* parent)
 {
     return ModifyReference(db, TReferenceKind::Affectation, item, parent);
 }
-
-bool ModifyEtat(Tfdb& db, TEtat& item, QWidget* parent)
-{
-    return ModifyReference(db, TReferenceKind::Etat, item, parent);
-}
-
-bool ModifyProvenance(Tfdb& db, TProvenance& item, QWidget* parent)
-{
-    return ModifyReference(db, TReferenceKind::Provenance, item, parent);
-}

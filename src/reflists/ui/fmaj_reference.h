@@ -53,6 +53,4 @@ TEtat* AddEtat(Tfdb& db, QWidget* parent = nullptr);
 TProvenance* AddProvenance(Tfdb& db, QWidget* parent = nullptr);
 // True when the row was stored; the item then holds the stored labels.
 bool ModifyAffectation(Tfdb& db, TAffectation& item, QWidget* parent = nullptr);
-bool ModifyEtat(Tfdb& db, TEtat& item, QWidget* parent = nullptr);
-bool ModifyProvenance(Tfdb& db, TProvenance& item, QWidget* parent = nullptr);
 

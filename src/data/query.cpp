@@ -1,4 +1,5 @@
 #include "data/query.h"
+#include "common/ignored_error.h"
 
 #include "data/database.h"
 
@@ -53,6 +54,7 @@ void FreeQuery(std::unique_ptr<TQuery>& query)
     try {
         query->Close();
     } catch (...) {
+        IgnoreError(TOLVANE_WHERE);
     }
     query.reset();
 }

@@ -1,4 +1,5 @@
 #include "dossier/article_commands.h"
+#include "common/ignored_error.h"
 
 #include "common/interaction.h"
 #include "common/montant.h"
@@ -20,7 +21,8 @@ void refresh(TTable& table)
 {
     try {
         table.Refresh();
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
 }
 
@@ -56,7 +58,8 @@ TArticleEdit::~TArticleEdit()
     if (m_finished) return;
     try {
         m_db.db_articles.Cancel();
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
     UnlinkSheets();
 }
@@ -83,7 +86,8 @@ bool TArticleEdit::Begin()
         objects.SetFilter(QStringLiteral("code_art=") + QString::number(m_oldCode));
         objects.SetFiltered(true);
         objects.Refresh();
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
     return true;
 }
@@ -102,7 +106,8 @@ void TArticleEdit::LinkSheets()
         sheets.SetFilter(QStringLiteral("code_art=") + QString::number(m_oldCode));
         sheets.SetFiltered(true);
         sheets.Refresh();
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
 }
 
@@ -115,7 +120,8 @@ void TArticleEdit::UnlinkSheets()
         sheets.SetFilter(m_sheetFilter);
         sheets.SetFiltered(m_sheetFiltered);
         sheets.Refresh();
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
 }
 
@@ -202,7 +208,8 @@ QList<TArticleEtatLine> ArticleEtatLines(Tfdb& db, int code_art)
             line->nombre = QString::number(q->Value(QStringLiteral("nbr")).toLongLong());
             line->valeur = FormatMontant(q->Value(QStringLiteral("total")).toDouble());
         }
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
     Tfdb::FreeQuery(q);
     return lines;
@@ -227,7 +234,8 @@ QString SupprimerArticleQuestion(const TTable& articles)
     QString text = QStringLiteral("Voulez-vous confirmer la suppression de l'article ");
     try {
         text += QString::number(articles.AsInteger(QStringLiteral("code_art")));
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
     text += QStringLiteral("  ?         ") + u'\n';
     return text + ReadText(articles, QStringLiteral("lib_fr"));
@@ -241,7 +249,8 @@ bool SupprimerArticle(Tfdb& db)
     // The article alone: its objects and its sheets stay where they are.
     try {
         articles.Delete();
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
     refresh(db.db_inventaire);
     return true;
@@ -268,7 +277,8 @@ bool SupprimerTousArticles(Tfdb& db, const QString& rubriquePath)
     if (!confirmed(SupprimerTousQuestion(rubriquePath), QStringLiteral("Supprimer tous"))) return false;
     try {
         db.Database1.Execute(SupprimerTousSql(articles));
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
     refresh(articles);
     // A bulk statement runs no record rule: the cache is rebuilt here.

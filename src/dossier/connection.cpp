@@ -1,4 +1,5 @@
 #include "dossier/connection.h"
+#include "common/ignored_error.h"
 
 #include "common/interaction.h"
 #include "dossier/app_paths.h"
@@ -209,7 +210,8 @@ void FinishOpening(Tfdb& db, const QString& file, const QString& choice)
     db.refresh_dernier_num_invent();
     try {
         db.Database1.Execute(kAddHistoryColumns);
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
 }
 
@@ -250,5 +252,6 @@ void DisconnectDossier(Tfdb& db)
     try {
         db.Session1.SetActive(false);
     } catch (...) {
+        IgnoreError(TOLVANE_WHERE);
     }
 }

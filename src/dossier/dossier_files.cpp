@@ -1,4 +1,5 @@
 #include "dossier/dossier_files.h"
+#include "common/ignored_error.h"
 
 #include "common/interaction.h"
 #include "dossier/app_paths.h"
@@ -51,7 +52,8 @@ void ApplyNewDossierChoice(Tfdb& db, const QString& choice)
     const auto run = [&db](const char* sql) {
         try {
             db.Database1.Execute(QString::fromLatin1(sql));
-        } catch (const SqlError&) {
+        } catch (const SqlError& e) {
+            IgnoreError(e, TOLVANE_WHERE);
         }
     };
     if (choice.startsWith(u'0')) run("delete from rubriques where code_rub_parent<>0");
@@ -60,6 +62,7 @@ void ApplyNewDossierChoice(Tfdb& db, const QString& choice)
         try {
             t->Refresh();
         } catch (...) {
+            IgnoreError(TOLVANE_WHERE);
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "dossier/fdb.h"
+#include "common/ignored_error.h"
 
 #include "common/interaction.h"
 #include "common/sql_text.h"
@@ -31,6 +32,7 @@ Tfdb::~Tfdb()
     try {
         Database1.Close();
     } catch (...) {
+        IgnoreError(TOLVANE_WHERE);
     }
 }
 
@@ -113,12 +115,14 @@ bool Tfdb::SaveDataSet(TTable& table, bool accept)
         try {
             table.Cancel();
         } catch (...) {
+            IgnoreError(TOLVANE_WHERE);
         }
         result = false;
     }
     try {
         table.Refresh();
     } catch (...) {
+        IgnoreError(TOLVANE_WHERE);
     }
     return result;
 }
@@ -138,6 +142,7 @@ void Tfdb::Update_code_rub_of_inventaire(int code_art)
     try {
         db_inventaire.Refresh();
     } catch (...) {
+        IgnoreError(TOLVANE_WHERE);
     }
 }
 
@@ -162,8 +167,9 @@ void Tfdb::Loadoptions()
                     throw SqlError(QStringLiteral("enabled_historique"));
                 HistoriqueEnabled = q->Value(QStringLiteral("enabled_historique")).toLongLong() == 1;
             }
-        } catch (const SqlError&) {
+        } catch (const SqlError& e) {
             // A column that cannot be read leaves it, and the ones after it, at their defaults.
+            IgnoreError(e, TOLVANE_WHERE);
         }
         FreeQuery(q);
     }
@@ -182,7 +188,8 @@ void Tfdb::Saveoptions()
         Database1.Execute(QStringLiteral("update options set ") + changes.join(u','));
         m_storedLangue = Langue;
         m_storedHistorique = HistoriqueEnabled;
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
 }
 

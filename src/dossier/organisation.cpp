@@ -1,4 +1,5 @@
 #include "dossier/organisation.h"
+#include "common/ignored_error.h"
 
 #include "data/database.h"
 
@@ -30,8 +31,9 @@ TOrganisation ReadOrganisation(TDatabase& db)
             for (int i = 0; i < 8; ++i)
                 if (c->fields()[col].name.compare(QLatin1String(kColumns[i]), Qt::CaseInsensitive) == 0)
                     *field(org, i) = c->value(col).toString().trimmed();
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
         // A dossier from before the table existed simply has no identity to show.
+        IgnoreError(e, TOLVANE_WHERE);
     }
     return org;
 }

@@ -1,4 +1,5 @@
 #include "dossier/reference_commands.h"
+#include "common/ignored_error.h"
 
 #include "common/interaction.h"
 #include "dossier/fdb.h"
@@ -105,13 +106,15 @@ bool ModifyReferenceRow(Tfdb& db, TReferenceKind kind, TCodeLabel& item, const T
     if (!table.FindKey({item.code})) return false;
     try {
         table.Edit();
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
     if (!Store(db, table, edit(v.modifyHeading + QString::number(item.code)))) return false;
     try {
         item.lib_fr = table.AsString(kLibFr);
         item.lib_ar = table.AsString(kLibAr);
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
     return true;
 }

@@ -1,4 +1,5 @@
 #include "dossier/rubrique_commands.h"
+#include "common/ignored_error.h"
 
 #include "common/interaction.h"
 #include "dossier/fdb.h"
@@ -19,6 +20,7 @@ void dropPending(TTable& t)
         if (pending(t)) t.Cancel();
         t.Refresh();
     } catch (...) {
+        IgnoreError(TOLVANE_WHERE);
     }
 }
 
@@ -72,7 +74,8 @@ int TRubriqueCommands::NewRubrique(int parent, const std::function<void(int code
     int code = 0;
     try {
         code = pending(t) ? int(t.AsInteger(QStringLiteral("code_rub"))) : 0;
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
     bool stored = false;
     try {
@@ -222,13 +225,16 @@ void TRubriqueCommands::RefreshAfterMove(bool articlesMoved) const
     try {
         m_db.db_articles.Refresh();
     } catch (...) {
+        IgnoreError(TOLVANE_WHERE);
     }
     try {
         if (articlesMoved && m_db.ListInfo) m_db.ListInfo->ReloadArticles();
     } catch (...) {
+        IgnoreError(TOLVANE_WHERE);
     }
     try {
         m_db.Refresh_inventaire();
     } catch (...) {
+        IgnoreError(TOLVANE_WHERE);
     }
 }

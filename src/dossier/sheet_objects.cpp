@@ -1,4 +1,5 @@
 #include "dossier/sheet_objects.h"
+#include "common/ignored_error.h"
 
 #include "common/interaction.h"
 #include "dossier/fdb.h"
@@ -65,6 +66,7 @@ bool DupliquerInventaire(Tfdb& db, int num_inv, int count)
             try {
                 engine.rollback();
             } catch (...) {
+                IgnoreError(TOLVANE_WHERE);
             }
             ShowMessage(e.message());
             return false;

@@ -1,4 +1,5 @@
 #include "nomenclature/nomenclature.h"
+#include "common/ignored_error.h"
 
 #include "data/query.h"
 
@@ -19,7 +20,8 @@ std::optional<int> readInt(const TQuery& q, const QString& field)
         bool ok = false;
         const int n = v.toInt(&ok);
         if (!v.isNull() && ok) return n;
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
     return std::nullopt;
 }

@@ -4,6 +4,7 @@
 // then items appended since). The cache owns its items; pointers it hands
 // out stay valid until the item is deleted or the cache is destroyed.
 
+#include "common/ignored_error.h"
 #include "data/query.h"
 #include "data/table.h"
 #include "reflists/join_libelles.h"
@@ -106,7 +107,8 @@ private:
                 ReadRow(*query, *item);
                 Append(std::move(item));
             }
-        } catch (const SqlError&) {
+        } catch (const SqlError& e) {
+            IgnoreError(e, TOLVANE_WHERE);
         }
         FreeQuery(query);
     }

@@ -1,4 +1,5 @@
 #include "reflists/label_list.h"
+#include "common/ignored_error.h"
 
 #include <stdexcept>
 
@@ -6,7 +7,8 @@ void DeleteTableRow(TTable& table, int code)
 {
     try {
         if (table.FindKey({code})) table.Delete();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "register/register_commands.h"
+#include "common/ignored_error.h"
 
 #include "common/sql_text.h"
 #include "dossier/fdb.h"
@@ -47,12 +48,14 @@ void DeleteListedObjects(Tfdb& db)
     const QString filter = db.db_inventaire.Filtered() ? db.db_inventaire.Filter() : QString();
     try {
         db.Database1.Execute(QStringLiteral("delete from inventaire where ") + filter);
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
         // Without any condition the statement is refused and nothing is deleted.
+        IgnoreError(e, TOLVANE_WHERE);
     }
     try {
         db.db_inventaire.Refresh();
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
     db.refresh_dernier_num_invent();
 }

@@ -1,4 +1,5 @@
 #include "shell/main_window.h"
+#include "common/ignored_error.h"
 
 #include "common/date_text.h"
 #include "common/interaction.h"
@@ -850,7 +851,8 @@ void TFTolvane::DeleteObject()
     int n = 0;
     try {
         n = int(m_db->db_inventaire.AsInteger(QStringLiteral("num_inv")));
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
     const QString question = DeleteObjectQuestion(*m_db, n);
     if (Interaction().askOkCancel(question, QStringLiteral("Confirmation"), TMsgIcon::Question, TAnswer::Cancel) !=
@@ -858,7 +860,8 @@ void TFTolvane::DeleteObject()
         return;
     try {
         m_db->db_inventaire.Delete();
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
     Refresh();
 }

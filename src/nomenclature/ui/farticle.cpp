@@ -1,4 +1,5 @@
 #include "nomenclature/ui/farticle.h"
+#include "common/ignored_error.h"
 
 #include "common/ui/dataset_grid.h"
 
@@ -41,7 +42,8 @@ void bindText(QLineEdit* edit, TTable& table, const QString& field)
     QObject::connect(edit, &QLineEdit::textEdited, edit, [&table, field](const QString& text) {
         try {
             table.SetValue(field, text);
-        } catch (const SqlError&) {
+        } catch (const SqlError& e) {
+            IgnoreError(e, TOLVANE_WHERE);
         }
     });
     QObject::connect(&table, &TDataSet::currentChanged, edit, [edit, &table, field] {
@@ -335,7 +337,8 @@ void TFArticle::EClassificationChange(int line)
     if (code <= 0) return;
     try {
         m_db.db_articles.SetValue(QStringLiteral("code_rub"), code);
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "nomenclature/ui/fmaj_rub.h"
+#include "common/ignored_error.h"
 
 #include "common/ui/focus_next_field.h"
 #include "data/table.h"
@@ -136,7 +137,8 @@ void TFMAJRUB::BOkClick()
             m_table.SetValue(QStringLiteral("rub_ident"), ESection->text());
             m_table.SetValue(QStringLiteral("lib_fr"), ELibFr->text());
             m_table.SetValue(QStringLiteral("lib_ar"), ELibAr->text());
-        } catch (const SqlError&) {
+        } catch (const SqlError& e) {
+            IgnoreError(e, TOLVANE_WHERE);
         }
     }
     m_accepted = true;

@@ -1,4 +1,5 @@
 #include "reflists/ui/fmaj_reference.h"
+#include "common/ignored_error.h"
 
 #include "common/ui/focus_next_field.h"
 #include "common/ui/upper_case_field.h"
@@ -81,13 +82,15 @@ QLineEdit* TFMAJReference::BoundField(const QString& column)
     if (const int width = DeclaredWidth(m_table, column); width > 0) field->setMaxLength(width);
     try {
         field->setText(m_table.AsString(column));
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
     connect(field, &QLineEdit::textChanged, this, [this, column](const QString& text) {
         try {
             m_table.SetValue(column, text);
-        } catch (const SqlError&) {
+        } catch (const SqlError& e) {
             // No pending row: the opener could not begin one, and stores nothing.
+            IgnoreError(e, TOLVANE_WHERE);
         }
         DBEditChange();
     });

@@ -1,4 +1,5 @@
 #include "reflists/ui/foptions.h"
+#include "common/ignored_error.h"
 
 #include "common/ui/upper_case_field.h"
 
@@ -73,7 +74,8 @@ QHash<QString, int> OrganisationWidths(TDatabase& db)
     try {
         for (const TFieldDef& f : db.Engine().tableColumns(QStringLiteral("organisation")))
             widths.insert(f.name.toLower(), f.size);
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
     return widths;
 }

@@ -1,4 +1,5 @@
 #include "register/ui/edit_inventaire.h"
+#include "common/ignored_error.h"
 
 #include "dossier/fdb.h"
 #include "dossier/sheet_objects.h"
@@ -36,7 +37,8 @@ bool EditInventaire(Tfdb& db, bool addMode, bool allArticles, QWidget* parent)
     try {
         if (addMode) t.Append();
         else t.Edit();
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
 
     TInventaireHistory history(db);
@@ -57,7 +59,8 @@ bool EditInventaire(Tfdb& db, bool addMode, bool allArticles, QWidget* parent)
         DupliquerInventaire(db, result.num_inv, result.nombre)) {
         try {
             t.Refresh();
-        } catch (const SqlError&) {
+        } catch (const SqlError& e) {
+            IgnoreError(e, TOLVANE_WHERE);
         }
     }
     if (db.HistoriqueEnabled && stored && !addMode && result.num_inv > 0) history.WriteMovement(result.num_inv);

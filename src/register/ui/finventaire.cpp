@@ -1,4 +1,5 @@
 #include "register/ui/finventaire.h"
+#include "common/ignored_error.h"
 
 #include "common/ui/dialog_layout.h"
 #include "common/ui/focus_next_field.h"
@@ -314,7 +315,8 @@ QList<TListEntry> TFInventaire::WithOwnArticle(QList<TListEntry> entries) const
     int own = 0;
     try {
         own = m_db.db_inventaire.Value(QStringLiteral("code_art")).toInt();
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
     if (own <= 0) return entries;
     for (const TListEntry& e : entries)
@@ -378,7 +380,8 @@ bool TFInventaire::RunAddHook(TList list, int& code)
         if (!m_hooks.AddArticle || !m_hooks.AddArticle(this)) return false;
         try {
             code = int(m_db.db_articles.AsInteger(QStringLiteral("code_art")));
-        } catch (const SqlError&) {
+        } catch (const SqlError& e) {
+            IgnoreError(e, TOLVANE_WHERE);
         }
         break;
     case TInventaireForm::ListProvenance:

@@ -9,8 +9,8 @@
 
 #include "sqlite_step_counter.h"
 
-#include "data/connection.h"
-#include "data/fdb.h"
+#include "dossier/connection.h"
+#include "dossier/fdb.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -4,11 +4,11 @@
 // paint; and, on a scratch copy of the dossier, a run of 1,000 copies of a
 // new object. Run it under QT_QPA_PLATFORM=offscreen.
 
-#include "data/connection.h"
-#include "data/fdb.h"
-#include "data/sheet_objects.h"
+#include "dossier/connection.h"
+#include "dossier/fdb.h"
+#include "dossier/sheet_objects.h"
 #include "nomenclature/nomenclature.h"
-#include "register/finventaire.h"
+#include "register/ui/finventaire.h"
 #include "register/inventaire_history.h"
 
 #include <QApplication>

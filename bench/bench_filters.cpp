@@ -3,8 +3,8 @@
 // after a tree selection (catalogue, section, top), and what one grid cell's
 // calculated text costs once its row is read.
 
-#include "data/connection.h"
-#include "data/fdb.h"
+#include "dossier/connection.h"
+#include "dossier/fdb.h"
 #include "nomenclature/nomenclature.h"
 #include "reflists/list_info.h"
 #include "search/user_filter.h"
@@ -61,7 +61,7 @@ int main(int argc, char** argv)
     TRubrique_Element* sec = db.Nomenclature->FindElement(20);
     for (int r = 0; r < runs; ++r) {
         nomenclature.add(timed([&] { db.BuildNomenclature(); }));
-        caches.add(timed([&] { db.ListInfo = std::make_unique<TListInfo>(db); }));
+        caches.add(timed([&] { db.ListInfo = std::make_unique<TListInfo>(db.ReferenceSource()); }));
         db.UserFilter = std::make_unique<TUserFilter>(db.ListInfo.get());
         cat = db.Nomenclature->FindElement(1);
         sec = db.Nomenclature->FindElement(20);

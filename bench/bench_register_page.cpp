@@ -4,10 +4,11 @@
 // of the grid, scrolling from the first to the last row, and the history page
 // for a day with 1,000 movements. Needs a screen or QT_QPA_PLATFORM=offscreen.
 
-#include "data/fdb.h"
-#include "data/profile.h"
+#include "dossier/fdb.h"
+#include "common/profile.h"
 #include "search/user_filter.h"
-#include "shell/main_pages.h"
+#include "register/ui/register_pages.h"
+#include "nomenclature/ui/page_nomenclature.h"
 #include "shell/main_window.h"
 
 #include <QApplication>
@@ -63,7 +64,6 @@ int main(int argc, char** argv)
     w.resize(1280, 800);
     w.show();
     Tfdb db;
-    SetFdb(&db);
     w.SetDataModule(&db);
     w.Connect();
     if (!db.Connected()) {

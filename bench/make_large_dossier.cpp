@@ -7,7 +7,7 @@
 // follow the kind of article and the prices of their year. The same arguments
 // always give the same file (fixed seed, own generator and distributions).
 
-#include "data/app_paths.h"
+#include "dossier/app_paths.h"
 #include "data/sqlite_engine.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 #include "data/dataset_model.h"
+#include "common/ignored_error.h"
 
 #include "common/date_text.h"
 #include "common/montant.h"
@@ -67,7 +68,8 @@ QVariant TDataSetModel::data(const QModelIndex& index, int role) const
         QVariant v;
         try {
             v = m_dataSet->ValueAt(index.row(), field);
-        } catch (const SqlError&) {
+        } catch (const SqlError& e) {
+            IgnoreError(e, TOLVANE_WHERE);
         }
         if (role == Qt::EditRole) return v;
         if (role == Qt::TextAlignmentRole) {

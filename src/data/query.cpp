@@ -1,4 +1,5 @@
 #include "data/query.h"
+#include "common/ignored_error.h"
 
 #include "data/database.h"
 
@@ -33,4 +34,27 @@ void TQuery::Close()
 {
     m_rows.clear();
     TDataSet::Close();
+}
+
+std::unique_ptr<TQuery> OpenQuery(TDatabase& db, const QString& sql)
+{
+    auto q = std::make_unique<TQuery>(&db);
+    q->SetSql(sql);
+    try {
+        q->Open();
+    } catch (const SqlError&) {
+        q.reset();
+    }
+    return q;
+}
+
+void FreeQuery(std::unique_ptr<TQuery>& query)
+{
+    if (!query) return;
+    try {
+        query->Close();
+    } catch (...) {
+        IgnoreError(TOLVANE_WHERE);
+    }
+    query.reset();
 }

@@ -5,6 +5,8 @@
 
 #include "data/dataset.h"
 
+#include <memory>
+
 class TQuery : public TDataSet {
     Q_OBJECT
 public:
@@ -24,3 +26,8 @@ private:
     QString m_sql;
     std::vector<QVariantList> m_rows;
 };
+
+// A query opened on the database, or null when it cannot be opened (no message).
+std::unique_ptr<TQuery> OpenQuery(TDatabase& db, const QString& sql);
+// Closes the query, ignoring a failure to close, and frees it.
+void FreeQuery(std::unique_ptr<TQuery>& query);

@@ -1,6 +1,7 @@
 #include "nomenclature/nomenclature.h"
+#include "common/ignored_error.h"
 
-#include "data/fdb.h"
+#include "data/query.h"
 
 #include <QSet>
 
@@ -19,7 +20,8 @@ std::optional<int> readInt(const TQuery& q, const QString& field)
         bool ok = false;
         const int n = v.toInt(&ok);
         if (!v.isNull() && ok) return n;
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
     return std::nullopt;
 }
@@ -96,7 +98,8 @@ QString rangeCondition(const TLeafRange& r)
 
 }  // namespace
 
-TNomenclature::TNomenclature(Tfdb& db) : m_db(db)
+TNomenclature::TNomenclature(TDatabase& database, const QString& langue)
+    : m_database(database), m_langue(langue)
 {
     m_elements.push_back(makeRoot());
     Load();
@@ -109,10 +112,10 @@ TNomenclature::~TNomenclature() = default;
 
 void TNomenclature::Load()
 {
-    auto q = m_db.GetQuery(QStringLiteral("select * from rubriques order by code_rub_parent,code_rub"));
+    auto q = OpenQuery(m_database, QStringLiteral("select * from rubriques order by code_rub_parent,code_rub"));
     if (!q) return;
     for (q->First(); !q->Eof(); q->Next()) m_elements.push_back(makeElement(*q));
-    Tfdb::FreeQuery(q);
+    FreeQuery(q);
 }
 
 // The query's order (parent code, then code) makes every Children list come
@@ -161,7 +164,7 @@ int TNomenclature::GetLevel(const TRubrique_Element* element) const
 QString TNomenclature::GetCaption(const TRubrique_Element* element) const
 {
     if (!element) return {};
-    const QString label = m_db.Langue != QLatin1String("AR") ? element->lib_fr : element->lib_ar;
+    const QString label = m_langue != QLatin1String("AR") ? element->lib_fr : element->lib_ar;
     switch (GetLevel(element)) {
     case 1:
         return QStringLiteral("CATALOG ") + element->rub_ident + QStringLiteral(" - ") + label;
@@ -279,7 +282,7 @@ void TNomenclature::ComputeTotals()
         e->nbr = 0;
         e->total = 0;
     }
-    auto q = m_db.GetQuery(QStringLiteral(
+    auto q = OpenQuery(m_database, QStringLiteral(
         " select code_rub,count(*) as nbr,sum(valeur) as total from inventaire group by code_rub order by code_rub"));
     if (!q) return;
     for (q->First(); !q->Eof(); q->Next()) {
@@ -293,7 +296,7 @@ void TNomenclature::ComputeTotals()
             e->total += total;
         }
     }
-    Tfdb::FreeQuery(q);
+    FreeQuery(q);
 }
 
 int TNomenclature::SectionCount() const

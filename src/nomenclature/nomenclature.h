@@ -18,9 +18,7 @@
 #include <memory>
 #include <vector>
 
-class Tfdb;
-class QTreeWidget;
-class QTreeWidgetItem;
+class TDatabase;
 
 // One rubrique, or the top element.
 struct TRubrique_Element {
@@ -31,7 +29,6 @@ struct TRubrique_Element {
     int code_rub_parent = 0;   // 0 under the top element, -1 for the top element
     TRubrique_Element* Parent = nullptr;  // none for the top element and for rows outside the tree
     QList<TRubrique_Element*> Children;   // ascending code_rub, as loaded and as the commands keep it
-    QTreeWidgetItem* Node = nullptr;      // the tree node showing the element; only the tree view sets it
     int nbr = 0;                          // objects under the element (ComputeTotals)
     double total = 0;                     // their total value (ComputeTotals)
 };
@@ -50,7 +47,8 @@ public:
     // Loads every rubrique of the open dossier. Rows whose parent code matches
     // no element, and rows caught in a loop of parent codes, stay outside the
     // tree (no Parent, in nobody's Children).
-    explicit TNomenclature(Tfdb& db);
+    // langue is the dossier's language, read whenever a caption is made.
+    TNomenclature(TDatabase& database, const QString& langue);
     TNomenclature(const TNomenclature&) = delete;
     TNomenclature& operator=(const TNomenclature&) = delete;
     ~TNomenclature();
@@ -61,7 +59,6 @@ public:
 
     TRubrique_Element* Current = nullptr;     // selected in the tree; Root after loading
     TRubrique_Element* CutElement = nullptr;  // cut and waiting to be pasted
-    QTreeWidget* TreeView = nullptr;          // the view the tree was last shown in
 
     // The first element, in Elements order, with that code; null when none.
     TRubrique_Element* FindElement(int code) const;
@@ -131,7 +128,8 @@ private:
     // revisiting an element, so a loop of Parent links cannot hang it.
     std::vector<TRubrique_Element*> Ancestry(const TRubrique_Element* element) const;
 
-    Tfdb& m_db;
+    TDatabase& m_database;
+    const QString& m_langue;
     TElementList m_elements;
     QHash<int, TRubrique_Element*> m_byCode;
 };

@@ -1,13 +1,16 @@
 #pragma once
 // What the four reference caches share: the rows of one small table, read
-// once through the data module and kept in memory in list order (load order,
+// once from the dossier and kept in memory in list order (load order,
 // then items appended since). The cache owns its items; pointers it hands
 // out stay valid until the item is deleted or the cache is destroyed.
 
-#include "data/fdb.h"
+#include "common/ignored_error.h"
+#include "data/query.h"
+#include "data/table.h"
 #include "reflists/join_libelles.h"
 #include "reflists/list_entry.h"
 #include "reflists/reference_items.h"
+#include "reflists/reference_source.h"
 
 #include <QHash>
 
@@ -39,7 +42,7 @@ public:
     {
         const Item* item = FindCode(code);
         if (!item) return QString();
-        selector.replace(u'.', m_db.Langue);
+        selector.replace(u'.', m_source.Langue);
         if (selector == u"*") return JoinLibelles(item->lib_fr, item->lib_ar);
         return selector == u"AR" ? item->lib_ar : item->lib_fr;
     }
@@ -56,7 +59,7 @@ public:
 protected:
     // When the statement cannot be run the cache stays empty; a row that
     // cannot be read ends the load with the items read before it.
-    TCodeCache(Tfdb& db, const QString& loadSql) : m_db(db) { Load(loadSql); }
+    TCodeCache(const TReferenceSource& source, const QString& loadSql) : m_source(source) { Load(loadSql); }
 
     template <typename Keep>
     QList<TListEntry> EntriesWhere(Keep keep) const
@@ -91,12 +94,12 @@ protected:
         return true;
     }
 
-    Tfdb& m_db;
+    TReferenceSource m_source;
 
 private:
     void Load(const QString& sql)
     {
-        auto query = m_db.GetQuery(sql);
+        auto query = OpenQuery(m_source.Database, sql);
         if (!query) return;
         try {
             for (query->First(); !query->Eof(); query->Next()) {
@@ -104,9 +107,10 @@ private:
                 ReadRow(*query, *item);
                 Append(std::move(item));
             }
-        } catch (const SqlError&) {
+        } catch (const SqlError& e) {
+            IgnoreError(e, TOLVANE_WHERE);
         }
-        Tfdb::FreeQuery(query);
+        FreeQuery(query);
     }
 
     std::vector<std::unique_ptr<Item>> m_items;

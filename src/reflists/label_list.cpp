@@ -1,4 +1,5 @@
 #include "reflists/label_list.h"
+#include "common/ignored_error.h"
 
 #include <stdexcept>
 
@@ -6,21 +7,22 @@ void DeleteTableRow(TTable& table, int code)
 {
     try {
         if (table.FindKey({code})) table.Delete();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
 }
 
-TListEtat::TListEtat(Tfdb& db)
-    : TLabelList(db, QStringLiteral("select * from Etats order by Code_Etat"), &Tfdb::db_etats)
+TListEtat::TListEtat(const TReferenceSource& source)
+    : TLabelList(source, QStringLiteral("select * from Etats order by Code_Etat"), source.Etats)
 {
 }
 
-TListAffectation::TListAffectation(Tfdb& db)
-    : TLabelList(db, QStringLiteral("select * from affectations order by code_affectation"), &Tfdb::db_affectations)
+TListAffectation::TListAffectation(const TReferenceSource& source)
+    : TLabelList(source, QStringLiteral("select * from affectations order by code_affectation"), source.Affectations)
 {
 }
 
-TListProvenance::TListProvenance(Tfdb& db)
-    : TLabelList(db, QStringLiteral("select * from Provenances order by code_Provenance"), &Tfdb::db_provenances)
+TListProvenance::TListProvenance(const TReferenceSource& source)
+    : TLabelList(source, QStringLiteral("select * from Provenances order by code_Provenance"), source.Provenances)
 {
 }

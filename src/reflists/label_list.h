@@ -27,31 +27,31 @@ public:
     bool DeleteCode(int code)
     {
         if (!this->FindCode(code)) return false;
-        DeleteTableRow(this->m_db.*m_table, code);
+        DeleteTableRow(m_table, code);
         return this->RemoveFirst(code);
     }
 
 protected:
-    TLabelList(Tfdb& db, const QString& loadSql, TTable Tfdb::*table)
-        : TCodeCache<Item>(db, loadSql), m_table(table)
+    TLabelList(const TReferenceSource& source, const QString& loadSql, TTable& table)
+        : TCodeCache<Item>(source, loadSql), m_table(table)
     {
     }
 
 private:
-    TTable Tfdb::*m_table;
+    TTable& m_table;
 };
 
 class TListEtat final : public TLabelList<TEtat> {
 public:
-    explicit TListEtat(Tfdb& db);
+    explicit TListEtat(const TReferenceSource& source);
 };
 
 class TListAffectation final : public TLabelList<TAffectation> {
 public:
-    explicit TListAffectation(Tfdb& db);
+    explicit TListAffectation(const TReferenceSource& source);
 };
 
 class TListProvenance final : public TLabelList<TProvenance> {
 public:
-    explicit TListProvenance(Tfdb& db);
+    explicit TListProvenance(const TReferenceSource& source);
 };

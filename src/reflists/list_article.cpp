@@ -1,7 +1,7 @@
 #include "reflists/list_article.h"
 
-TListArticle::TListArticle(Tfdb& db, std::function<int()> selectedRubrique)
-    : TCodeCache(db, QStringLiteral("select * from articles order by code_art")),
+TListArticle::TListArticle(const TReferenceSource& source, std::function<int()> selectedRubrique)
+    : TCodeCache(source, QStringLiteral("select * from articles order by code_art")),
       m_selectedRubrique(std::move(selectedRubrique))
 {
 }

@@ -11,7 +11,7 @@ class TListArticle final : public TCodeCache<TArticle> {
 public:
     // selectedRubrique gives the code_rub of the rubrique selected in the
     // tree; without it the root (code 0) counts as selected.
-    explicit TListArticle(Tfdb& db, std::function<int()> selectedRubrique = {});
+    explicit TListArticle(const TReferenceSource& source, std::function<int()> selectedRubrique = {});
 
     // Every article, or only those whose code_rub is the selected rubrique's
     // (articles of its sub-rubriques are not included).

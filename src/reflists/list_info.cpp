@@ -1,12 +1,12 @@
 #include "reflists/list_info.h"
 
-TListInfo::TListInfo(Tfdb& db, std::function<int()> selectedRubrique)
-    : m_db(db), m_selectedRubrique(std::move(selectedRubrique))
+TListInfo::TListInfo(const TReferenceSource& source, std::function<int()> selectedRubrique)
+    : m_source(source), m_selectedRubrique(std::move(selectedRubrique))
 {
-    ListEtat = std::make_unique<TListEtat>(db);
-    ListAffectation = std::make_unique<TListAffectation>(db);
-    ListProvenance = std::make_unique<TListProvenance>(db);
-    ListArticle = std::make_unique<TListArticle>(db, m_selectedRubrique);
+    ListEtat = std::make_unique<TListEtat>(m_source);
+    ListAffectation = std::make_unique<TListAffectation>(m_source);
+    ListProvenance = std::make_unique<TListProvenance>(m_source);
+    ListArticle = std::make_unique<TListArticle>(m_source, m_selectedRubrique);
 }
 
 TListInfo::~TListInfo()
@@ -21,5 +21,5 @@ TListInfo::~TListInfo()
 void TListInfo::ReloadArticles()
 {
     ListArticle.reset();
-    ListArticle = std::make_unique<TListArticle>(m_db, m_selectedRubrique);
+    ListArticle = std::make_unique<TListArticle>(m_source, m_selectedRubrique);
 }

@@ -11,7 +11,7 @@
 class TListInfo {
 public:
     // Loads the caches in the order states, assignments, provenances, articles.
-    explicit TListInfo(Tfdb& db, std::function<int()> selectedRubrique = {});
+    explicit TListInfo(const TReferenceSource& source, std::function<int()> selectedRubrique = {});
     // Frees them in the same order.
     ~TListInfo();
     TListInfo(const TListInfo&) = delete;
@@ -27,6 +27,6 @@ public:
     std::unique_ptr<TListArticle> ListArticle;
 
 private:
-    Tfdb& m_db;
+    TReferenceSource m_source;
     std::function<int()> m_selectedRubrique;
 };

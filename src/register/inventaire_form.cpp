@@ -1,9 +1,10 @@
 #include "register/inventaire_form.h"
+#include "common/ignored_error.h"
 
 #include "common/date_text.h"
 #include "common/montant.h"
-#include "data/fdb.h"
-#include "data/sheet_objects.h"
+#include "dossier/fdb.h"
+#include "dossier/sheet_objects.h"
 
 #include <limits>
 
@@ -68,8 +69,9 @@ TInventaireForm::TInventaireForm(Tfdb& db) : m_db(db)
     for (int f = 0; f < kFieldCount; ++f) {
         try {
             m_loaded[size_t(f)] = editText(TField(f), t.Value(Column(TField(f))));
-        } catch (const SqlError&) {
+        } catch (const SqlError& e) {
             // No row to show (the dossier is not open): the field starts empty.
+            IgnoreError(e, TOLVANE_WHERE);
         }
     }
     if (t.State() == TDataSetState::Edit) m_ownNumber = CodeOfText(m_loaded[NumInv]);

@@ -1,7 +1,8 @@
 #include "register/inventaire_history.h"
+#include "common/ignored_error.h"
 
 #include "common/date_text.h"
-#include "data/fdb.h"
+#include "dossier/fdb.h"
 #include "reflists/list_info.h"
 
 namespace {
@@ -53,7 +54,8 @@ QList<THistoryLine> TInventaireHistory::LoadHistoriques(int num_inv)
         QDate day;
         try {
             day = q->Value(QStringLiteral("date_mvt")).toDate();
-        } catch (const SqlError&) {
+        } catch (const SqlError& e) {
+            IgnoreError(e, TOLVANE_WHERE);
         }
         const int aff = intOf(*q, QStringLiteral("code_affectation"));
         const int etat = intOf(*q, QStringLiteral("code_etat"));
@@ -71,7 +73,8 @@ void TInventaireHistory::Effacer(int num_inv)
 {
     try {
         m_db.Database1.Execute(QStringLiteral("delete from inventaire_hist where num_inv=") + QString::number(num_inv));
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
     m_reference = {};
 }
@@ -135,7 +138,8 @@ void TInventaireHistory::DeleteDay(int num_inv)
 {
     try {
         m_db.Database1.Execute(QStringLiteral("delete from inventaire_hist") + DayCondition(num_inv));
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
 }
 
@@ -148,6 +152,7 @@ void TInventaireHistory::UpdateDay(int num_inv, const TCodePair& now)
                         QString::number(now.etat) + DayCondition(num_inv);
     try {
         m_db.Database1.Execute(sql);
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
 }

@@ -1,15 +1,14 @@
 #include "search/refresh_inventaire.h"
 
-#include "data/fdb.h"
+#include "data/table.h"
 #include "search/user_filter.h"
 
-void Refresh_inventaire(Tfdb& db, const TUserFilter& filter)
+void Refresh_inventaire(TTable& table, const QString& rubriqueFilter, const TUserFilter& filter)
 {
     QString text = filter.FilterText();
-    if (!text.isEmpty() && !db.RubriqueFilter.isEmpty()) text += QStringLiteral("and");
-    text += db.RubriqueFilter;
+    if (!text.isEmpty() && !rubriqueFilter.isEmpty()) text += QStringLiteral("and");
+    text += rubriqueFilter;
 
-    TTable& table = db.db_inventaire;
     const bool unchanged = table.Filter() == text && table.Filtered() == !text.isEmpty();
     table.SetFilter(text);
     table.SetFiltered(!text.isEmpty());

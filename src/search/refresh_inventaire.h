@@ -1,11 +1,13 @@
 #pragma once
-// Re-applies the register's filters to db_inventaire: the user filter and the
-// data module's section filter (RubriqueFilter).
+// Re-applies the register's filters to the register's table (db_inventaire):
+// the user filter and the section filter of the data module (RubriqueFilter).
 
-class Tfdb;
+#include <QString>
+
+class TTable;
 class TUserFilter;
 
 // The filter becomes FilterText "and" RubriqueFilter (only between non-empty
 // parts), filtering is on exactly when it is not empty, and the register
 // moves to its first row.
-void Refresh_inventaire(Tfdb& db, const TUserFilter& filter);
+void Refresh_inventaire(TTable& table, const QString& rubriqueFilter, const TUserFilter& filter);

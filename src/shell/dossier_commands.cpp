@@ -1,7 +1,7 @@
 #include "shell/dossier_commands.h"
 
-#include "data/dossier_backup.h"
-#include "data/fdb.h"
+#include "dossier/dossier_backup.h"
+#include "dossier/fdb.h"
 #include "users/priority.h"
 
 #include <QFileDialog>

@@ -3,7 +3,7 @@
 // Données" and "Restaurer la base de données": the privilege check and the
 // file dialogs; the copies themselves are done by the core (dossier_backup).
 
-#include "data/dossier_backup.h"
+#include "dossier/dossier_backup.h"
 
 #include <QString>
 

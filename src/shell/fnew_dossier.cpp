@@ -1,7 +1,7 @@
 #include "shell/fnew_dossier.h"
 
-#include "common/dialog_layout.h"
-#include "data/dossier_files.h"
+#include "common/ui/dialog_layout.h"
+#include "dossier/dossier_files.h"
 
 #include <QApplication>
 #include <QCheckBox>

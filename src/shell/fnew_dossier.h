@@ -2,7 +2,7 @@
 // The new-dossier window: shows the path of the dossier about to be created
 // and asks what of the template's nomenclature it keeps.
 
-#include "data/connection.h"
+#include "dossier/connection.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
-#include "data/app_paths.h"
-#include "data/fdb.h"
-#include "data/profile.h"
+#include "dossier/app_paths.h"
+#include "dossier/fdb.h"
+#include "common/profile.h"
 #include "shell/main_window.h"
 #include "shell/qt_interaction.h"
 #include "shell/qt_translations.h"
-#include "users/desktop_login.h"
+#include "users/ui/desktop_login.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -25,11 +25,9 @@ int main(int argc, char** argv)
         if (const QScreen* screen = QGuiApplication::primaryScreen()) window.setGeometry(screen->availableGeometry());
         window.showMaximized();
         Tfdb db;
-        SetFdb(&db);
         window.SetDataModule(&db);
         window.StartTimerConnect();
         rc = app.exec();
-        SetFdb(nullptr);
     }
     Profile().Save();
     SetInteraction(nullptr);

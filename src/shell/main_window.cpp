@@ -1,38 +1,41 @@
 #include "shell/main_window.h"
+#include "common/ignored_error.h"
 
 #include "common/date_text.h"
 #include "common/interaction.h"
-#include "common/fit_grid_columns.h"
-#include "common/ovclock.h"
+#include "common/ui/fit_grid_columns.h"
+#include "common/ui/ovclock.h"
 #include "common/sql_text.h"
-#include "data/app_paths.h"
-#include "data/dossier_files.h"
-#include "data/register_commands.h"
-#include "data/fdb.h"
-#include "data/organisation.h"
+#include "dossier/app_paths.h"
+#include "dossier/dossier_files.h"
+#include "register/register_commands.h"
+#include "dossier/fdb.h"
+#include "dossier/organisation.h"
 #include "data/program_info.h"
 #include "common/locale_formats.h"
 #include "nomenclature/nomenclature.h"
-#include "nomenclature/article_commands.h"
-#include "nomenclature/farticle.h"
-#include "nomenclature/farticle_select.h"
-#include "nomenclature/rubrique_tree.h"
-#include "nomenclature/rubrique_tree_edit.h"
-#include "reflists/fmaj_reference.h"
-#include "reflists/foptions.h"
-#include "register/edit_inventaire.h"
-#include "register/finventaire.h"
-#include "search/ffiltrer.h"
+#include "dossier/article_commands.h"
+#include "nomenclature/ui/farticle.h"
+#include "nomenclature/ui/farticle_select.h"
+#include "nomenclature/ui/rubrique_tree.h"
+#include "nomenclature/ui/rubrique_tree_edit.h"
+#include "reflists/ui/fmaj_reference.h"
+#include "reflists/ui/foptions.h"
+#include "register/ui/edit_inventaire.h"
+#include "register/ui/finventaire.h"
+#include "search/ui/ffiltrer.h"
 #include "search/user_filter.h"
 #include "shell/calculator.h"
 #include "shell/dossier_commands.h"
-#include "shell/date_picker.h"
+#include "common/ui/date_picker.h"
 #include "shell/fnew_dossier.h"
-#include "shell/locale_settings.h"
-#include "users/desktop_users.h"
-#include "shell/main_pages.h"
+#include "common/ui/locale_settings.h"
+#include "users/ui/desktop_users.h"
+#include "register/ui/register_pages.h"
+#include "nomenclature/ui/page_nomenclature.h"
+#include "common/ui/bind_button.h"
 #include "shell/page_tab_bar.h"
-#include "shell/textures.h"
+#include "common/ui/textures.h"
 
 #include <QAction>
 #include <QApplication>
@@ -216,6 +219,39 @@ void TFTolvane::CreateActions()
     connect(Action_apropos, &QAction::triggered, this, &TFTolvane::ShowAbout);
     // Commands that have no behaviour yet stay visible and unavailable; Refresh leaves them so.
     for (QAction* a : NotYetAvailable()) a->setEnabled(false);
+}
+
+QList<std::pair<TCommand, QAction*>> TFTolvane::CommandActions() const
+{
+    return {
+        {TCommand::Connect, Action_connect},
+        {TCommand::Disconnect, Action_disconnect},
+        {TCommand::SaveDatabase, Action_save_database},
+        {TCommand::RestoreDatabase, Action_restore_database},
+        {TCommand::Options, Action_Options},
+        {TCommand::Langue, Action_langue},
+        {TCommand::Utilisateur, Action_utilisateur},
+        {TCommand::ArticleAjouter, Action_article_ajouter},
+        {TCommand::ArticleModifier, Action_article_modifier},
+        {TCommand::ArticleSupprimer, Action_article_supprimer},
+        {TCommand::ArticleSupprimerTous, Action_article_supprimer_tous},
+        {TCommand::ArticleFicheInventaire, Action_article_fiche_inventaire},
+        {TCommand::InventaireAjouter, Action_inventaire_ajouter},
+        {TCommand::InventaireModifier, Action_inventaire_modifier},
+        {TCommand::InventaireSupprimer, Action_inventaire_supprimer},
+        {TCommand::InventaireSupprimerTous, Action_inventaire_supprimer_tous},
+        {TCommand::ImprimerDocFiltrer, Action_imprimer_doc_filtrer},
+        {TCommand::Filtrer, Action_filtrer},
+        {TCommand::SectionPrecedente, Action_section_precedente},
+        {TCommand::SectionSuivante, Action_section_suivante},
+        {TCommand::HistoriquePrecedent, Action_historique_precedent},
+        {TCommand::HistoriqueSuivant, Action_historique_suivant},
+        {TCommand::RubriqueAjouter, Action_rubrique_ajouter},
+        {TCommand::RubriqueModifier, Action_rubrique_modifier},
+        {TCommand::RubriqueSupprimer, Action_rubrique_supprimer},
+        {TCommand::RubriqueCouper, Action_rubrique_couper},
+        {TCommand::RubriqueColler, Action_rubrique_coller},
+    };
 }
 
 QList<QAction*> TFTolvane::NotYetAvailable() const
@@ -587,30 +623,12 @@ void TFTolvane::Refresh()
         nObj = m_db->db_inventaire.RecordCount();
         last = m_db->DernierNumInv;
     }
-    Action_connect->setEnabled(m_db && !connected);
-    for (QAction* a : {Action_disconnect, Action_save_database, Action_restore_database, Action_Options,
-                       Action_langue, Action_article_ajouter, Action_inventaire_ajouter, Action_utilisateur,
-                       Action_historique_precedent, Action_historique_suivant})
-        a->setEnabled(connected);
-    for (QAction* a : {Action_article_modifier, Action_article_supprimer, Action_article_supprimer_tous,
-                       Action_article_fiche_inventaire})
-        a->setEnabled(connected && nArt > 0);
-    for (QAction* a : {Action_inventaire_modifier, Action_inventaire_supprimer, Action_inventaire_supprimer_tous,
-                       Action_imprimer_doc_filtrer})
-        a->setEnabled(connected && nObj > 0);
-    Action_filtrer->setEnabled(connected && m_pages->currentIndex() == 1);
-    if (!connected) {
-        // The rubrique commands follow the tree's selection, and there is no tree without a dossier.
-        for (QAction* a : {Action_rubrique_ajouter, Action_rubrique_modifier, Action_rubrique_supprimer,
-                           Action_rubrique_couper, Action_rubrique_coller})
-            a->setEnabled(false);
-        Action_section_precedente->setEnabled(false);
-        Action_section_suivante->setEnabled(false);
-    }
+    const TCommandState state{m_db != nullptr, connected, nArt, nObj, m_pages->currentIndex(),
+                              m_page1->Sections->currentIndex(), m_page1->Sections->count()};
+    for (const auto& [command, action] : CommandActions())
+        if (const std::optional<bool> available = CommandAvailable(command, state)) action->setEnabled(*available);
     m_pages->setVisible(connected);
     if (!connected) return;
-    Action_section_precedente->setEnabled(m_page1->Sections->currentIndex() > 0);
-    Action_section_suivante->setEnabled(m_page1->Sections->currentIndex() < m_page1->Sections->count() - 1);
     m_pages->setTabVisible(2, m_db->HistoriqueEnabled);
     QString line = m_page1->Sections->currentIndex() >= 0 ? m_page1->Sections->currentText() : QString();
     m_page1->SetCounters(CutToken(line, u'-'), nArt, nObj, last);
@@ -712,10 +730,9 @@ void TFTolvane::TreeSelectionChanged(QTreeWidgetItem* item)
     item->setExpanded(true);
     Refresh();
     const int level = n.GetLevel(e);
-    Action_rubrique_ajouter->setEnabled(level == 1 || level == 2);
-    for (QAction* a : {Action_rubrique_modifier, Action_rubrique_supprimer, Action_rubrique_couper})
-        a->setEnabled(level == 2);
-    Action_rubrique_coller->setEnabled((level == 1 || level == 2) && n.CutElement);
+    for (const auto& [command, action] : CommandActions())
+        if (IsRubriqueCommand(command))
+            action->setEnabled(RubriqueCommandAvailable(command, level, n.CutElement != nullptr));
 }
 
 void TFTolvane::FillSectionSelector()
@@ -741,7 +758,7 @@ void TFTolvane::ChooseSection(int line)
     if (line > 0 && n) {
         TRubrique_Element* e = n->FindElement(n->SectionCode(line - 1));
         if (!e) return;
-        if (e->Node) m_page0->Tree->setCurrentItem(e->Node);
+        if (QTreeWidgetItem* node = NodeOf(m_page0->Tree, e)) m_page0->Tree->setCurrentItem(node);
         ApplyRubriqueFilter(n->GetFilter(e));
     } else {
         ApplyRubriqueFilter(QStringLiteral("(code_rub>0)"));
@@ -834,7 +851,8 @@ void TFTolvane::DeleteObject()
     int n = 0;
     try {
         n = int(m_db->db_inventaire.AsInteger(QStringLiteral("num_inv")));
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
     const QString question = DeleteObjectQuestion(*m_db, n);
     if (Interaction().askOkCancel(question, QStringLiteral("Confirmation"), TMsgIcon::Question, TAnswer::Cancel) !=
@@ -842,7 +860,8 @@ void TFTolvane::DeleteObject()
         return;
     try {
         m_db->db_inventaire.Delete();
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
+        IgnoreError(e, TOLVANE_WHERE);
     }
     Refresh();
 }

@@ -4,7 +4,8 @@
 // and the clock, opens the last dossier one tick after it shows, and keeps
 // every command's availability and the counters in step through Refresh.
 
-#include "data/connection.h"
+#include "dossier/command_availability.h"
+#include "dossier/connection.h"
 
 #include <QMainWindow>
 
@@ -103,6 +104,8 @@ private:
     bool IsConnected() const;
     // Commands shown but not available yet, whatever the dossier.
     QList<QAction*> NotYetAvailable() const;
+    // The action of each command whose availability follows the state.
+    QList<std::pair<TCommand, QAction*>> CommandActions() const;
 
     Tfdb* m_db = nullptr;
     TConnectCommand m_connect;

@@ -1,6 +1,6 @@
 #include "shell/page_tab_bar.h"
 
-#include "shell/textures.h"
+#include "common/ui/textures.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "shell/qt_interaction.h"
 
-#include "data/fprogression.h"
+#include "common/ui/fprogression.h"
 
 #include <QApplication>
 #include <QMessageBox>

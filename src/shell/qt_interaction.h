@@ -4,7 +4,7 @@
 
 #include "common/interaction.h"
 
-#include "data/fprogression.h"
+#include "common/ui/fprogression.h"
 
 #include <QPointer>
 

@@ -46,14 +46,6 @@ void TUserAccounts::Accept(int index) const
         CurrentUserPriority = QStringLiteral("A");
 }
 
-int PasswordWidthOf(TDatabase& db, const QString& sql)
-{
-    auto c = db.Engine().query(sql);
-    for (const auto& f : c->fields())
-        if (f.name.toUpper() == QLatin1String("PASSWORD")) return f.size > 0 ? f.size : 8;
-    return 8;
-}
-
 namespace {
 
 // A field that is missing or NULL reads as empty text: an empty priority is

@@ -42,8 +42,6 @@ struct TUserAccounts {
 // unreadable table counts as empty (readable=false, error set), except a table
 // locked by another program, whose SqlError (isBusy) is passed on.
 TUserAccounts LoadUserAccounts(TDatabase& db);
-// The width of the password column from a query's field definitions; 8 when absent.
-int PasswordWidthOf(TDatabase& db, const QString& sql);
 
 // The login step of the connection. The desktop program and the command-line
 // tool each install theirs; until then everyone is accepted.

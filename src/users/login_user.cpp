@@ -1,7 +1,7 @@
 #include "users/login_user.h"
 
 #include "common/interaction.h"
-#include "data/profile.h"
+#include "common/profile.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "users/users_command.h"
+#include "common/ignored_error.h"
 
 #include "common/interaction.h"
 #include "common/sql_text.h"
@@ -46,8 +47,9 @@ void ChangeOwnPassword(TDatabase& db, TUserDialogs& dialogs)
     try {
         db.Execute(QStringLiteral("update users set password=") + SqlQuote(password) +
                    QStringLiteral(" where username=") + SqlQuote(CurrentUserName));
-    } catch (const SqlError&) {
+    } catch (const SqlError& e) {
         // The new password holds for this run all the same; the table keeps the old one.
+        IgnoreError(e, TOLVANE_WHERE);
     }
 }
 

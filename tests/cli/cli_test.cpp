@@ -1,7 +1,7 @@
 // tolvane-cli: new, sql and check, their refusals and the login rules.
 
 #include "cli/cli_commands.h"
-#include "data/app_paths.h"
+#include "dossier/app_paths.h"
 #include "data/sqlite_engine.h"
 #include "support/temp_dossier.h"
 

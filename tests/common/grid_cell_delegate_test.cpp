@@ -2,7 +2,7 @@
 // and in which order and direction a changed value ("old-->new") is written,
 // read from the text runs the painter is given.
 
-#include "common/grid_cell_delegate.h"
+#include "common/ui/grid_cell_delegate.h"
 
 #include <QFontMetrics>
 #include <QPaintEngine>

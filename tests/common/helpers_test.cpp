@@ -1,6 +1,6 @@
 #include "common/confirm_save.h"
 #include "common/date_text.h"
-#include "common/focus_next_field.h"
+#include "common/ui/focus_next_field.h"
 #include "common/montant.h"
 #include "common/sql_text.h"
 #include "support/recording_interaction.h"

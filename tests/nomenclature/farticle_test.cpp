@@ -3,12 +3,12 @@
 // commands' availability, a locked classification, the refusal of an article
 // without label or classification, the keyboard, and the picker's result.
 
-#include "nomenclature/farticle.h"
-#include "nomenclature/farticle_select.h"
+#include "nomenclature/ui/farticle.h"
+#include "nomenclature/ui/farticle_select.h"
 
 #include "article_dossier.h"
-#include "nomenclature/article_commands.h"
-#include "nomenclature/frame_title.h"
+#include "dossier/article_commands.h"
+#include "nomenclature/ui/frame_title.h"
 #include "support/when_modal.h"
 
 #include <QAction>

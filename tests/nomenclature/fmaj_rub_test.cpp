@@ -3,9 +3,9 @@
 // Escape leave in the row, and the letters of its fields.
 
 #include "common/locale_formats.h"
-#include "nomenclature/fmaj_rub.h"
-#include "nomenclature/frame_title.h"
-#include "shell/locale_settings.h"
+#include "nomenclature/ui/fmaj_rub.h"
+#include "nomenclature/ui/frame_title.h"
+#include "common/ui/locale_settings.h"
 #include "support/open_dossier.h"
 
 #include <QLineEdit>

@@ -3,10 +3,10 @@
 // nomenclature, scripted editors, and the check that the tree in memory (and
 // the one shown) is the tree a reload of the rubriques table gives.
 
-#include "data/fdb.h"
+#include "dossier/fdb.h"
 #include "nomenclature/nomenclature.h"
-#include "nomenclature/rubrique_commands.h"
-#include "nomenclature/rubrique_tree.h"
+#include "dossier/rubrique_commands.h"
+#include "nomenclature/ui/rubrique_tree.h"
 #include "support/open_dossier.h"
 
 #include <QTreeWidget>
@@ -67,7 +67,7 @@ inline void ExpectSameAsReload(Tfdb& db)
 {
     ASSERT_TRUE(db.Nomenclature);
     const TNomenclature& shown = *db.Nomenclature;
-    TNomenclature reloaded(db);
+    TNomenclature reloaded(db.Database1, db.Langue);
     EXPECT_EQ(ShapeOf(shown), ShapeOf(reloaded));
     EXPECT_EQ(shown.Elements().size(), reloaded.Elements().size());
     for (TRubrique_Element* e : shown.TreeOrder()) {
@@ -80,7 +80,7 @@ inline void ExpectSameAsReload(Tfdb& db)
 inline void ExpectViewSameAsReload(Tfdb& db, QTreeWidget& view)
 {
     ExpectSameAsReload(db);
-    TNomenclature reloaded(db);
+    TNomenclature reloaded(db.Database1, db.Langue);
     QTreeWidget fresh;
     FillTreeView(reloaded, &fresh);
     EXPECT_EQ(ShapeOf(view), ShapeOf(fresh));

@@ -26,7 +26,7 @@ struct TNomenclatureDossier {
     explicit TNomenclatureDossier(const QString& prepare = {}) : d(prepare)
     {
         EXPECT_EQ(d.result, 0) << "the fixture dossier did not open";
-        n = std::make_unique<TNomenclature>(d.db);
+        n = std::make_unique<TNomenclature>(d.db.Database1, d.db.Langue);
     }
 
     TRubrique_Element* at(int code) const

@@ -2,8 +2,8 @@
 // or removes, the node it leaves selected, captions and looks by level, the
 // drag and drop rules; the view always equals a view of the reloaded table.
 
-#include "nomenclature/fmaj_rub.h"
-#include "nomenclature/rubrique_tree_edit.h"
+#include "nomenclature/ui/fmaj_rub.h"
+#include "nomenclature/ui/rubrique_tree_edit.h"
 #include "rubrique_edit_support.h"
 #include "support/when_modal.h"
 
@@ -22,10 +22,10 @@ struct TShownDossier : TRubriqueDossier {
         view.expandAll();
         view.resize(500, 900);
     }
-    QTreeWidgetItem* node(int code) { return at(code)->Node; }
-    void select(int code) { view.setCurrentItem(code ? node(code) : n().Root()->Node); }
+    QTreeWidgetItem* node(int code) { return NodeOf(&view, at(code)); }
+    void select(int code) { view.setCurrentItem(code ? node(code) : NodeOf(&view, n().Root())); }
     int selected() { return ElementOfItem(view.currentItem())->code_rub; }
-    QPoint centreOf(int code) { return view.visualItemRect(code ? node(code) : n().Root()->Node).center(); }
+    QPoint centreOf(int code) { return view.visualItemRect(code ? node(code) : NodeOf(&view, n().Root())).center(); }
 
     QTreeWidget view;
 };
@@ -158,8 +158,8 @@ TEST(RubriqueTreeEdit, DropsOnlyOnNodesWithChildren)
 
     // On the top node it becomes a catalogue, shown last under the top node.
     ASSERT_TRUE(DropRubrique(t.d.db, &t.view, t.centreOf(0)));
-    EXPECT_EQ(t.node(10)->parent(), t.n().Root()->Node);
-    EXPECT_EQ(t.n().Root()->Node->indexOfChild(t.node(10)), t.n().Root()->Node->childCount() - 1);
+    EXPECT_EQ(t.node(10)->parent(), NodeOf(&t.view, t.n().Root()));
+    EXPECT_EQ(NodeOf(&t.view, t.n().Root())->indexOfChild(t.node(10)), NodeOf(&t.view, t.n().Root())->childCount() - 1);
     EXPECT_EQ(t.node(10)->text(0), "CATALOG 11 - MOBILIER DE BUREAU");
     EXPECT_EQ(t.node(10)->foreground(0).color(), QColor(255, 255, 0));
     EXPECT_EQ(t.selected(), 10);
@@ -168,7 +168,7 @@ TEST(RubriqueTreeEdit, DropsOnlyOnNodesWithChildren)
     // A catalogue dropped on itself stays where it is, though it is left cut.
     t.select(1);
     EXPECT_FALSE(DropRubrique(t.d.db, &t.view, t.centreOf(1)));
-    EXPECT_EQ(t.node(1)->parent(), t.n().Root()->Node);
+    EXPECT_EQ(t.node(1)->parent(), NodeOf(&t.view, t.n().Root()));
     EXPECT_EQ(t.n().CutElement, t.at(1));
     EXPECT_TRUE(t.d.rec->messages.isEmpty());
     ExpectViewSameAsReload(t.d.db, t.view);

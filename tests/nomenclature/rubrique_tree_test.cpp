@@ -2,7 +2,7 @@
 // in pre-order, captions, the element each node carries, and the look by
 // level (colour, icon, the top node's font).
 
-#include "nomenclature/rubrique_tree.h"
+#include "nomenclature/ui/rubrique_tree.h"
 #include "rubrique_rows.h"
 
 #include <QTreeWidget>
@@ -28,14 +28,14 @@ TEST(RubriqueTree, OneNodePerRubriqueInPreOrder)
     const auto nodes = items(view);
     ASSERT_EQ(nodes.size(), 37u);
     EXPECT_EQ(view.topLevelItemCount(), 1);
-    EXPECT_EQ(t.n->TreeView, &view);
+    EXPECT_EQ(ShownNomenclature(&view), t.n.get());
 
     std::vector<int> order;
     for (QTreeWidgetItem* item : nodes) {
         TRubrique_Element* e = ElementOfItem(item);
         ASSERT_NE(e, nullptr);
         order.push_back(e->code_rub);
-        EXPECT_EQ(e->Node, item);
+        EXPECT_EQ(NodeOf(&view, e), item);
         EXPECT_EQ(item->text(0), t.n->GetCaption(e));
         EXPECT_EQ(ElementOfItem(item->parent()), e->Parent);
     }
@@ -82,12 +82,12 @@ TEST(RubriqueTree, SectionMovedUnderASectionShowsTheLevelThreeLook)
     Dossier t("update rubriques set code_rub_parent=11 where code_rub=10");
     QTreeWidget view;
     FillTreeView(*t.n, &view);
-    QTreeWidgetItem* moved = t.at(10)->Node;
+    QTreeWidgetItem* moved = NodeOf(&view, t.at(10));
     ASSERT_NE(moved, nullptr);
-    EXPECT_EQ(moved->parent(), t.at(11)->Node);
+    EXPECT_EQ(moved->parent(), NodeOf(&view, t.at(11)));
     EXPECT_EQ(moved->foreground(0).color(), QColor(191, 255, 128));
     EXPECT_FALSE(moved->icon(0).isNull());
-    EXPECT_NE(moved->icon(0).cacheKey(), t.at(11)->Node->icon(0).cacheKey());
+    EXPECT_NE(moved->icon(0).cacheKey(), NodeOf(&view, t.at(11))->icon(0).cacheKey());
     EXPECT_EQ(moved->text(0), "MOBILIER DE BUREAU");
 }
 
@@ -98,13 +98,32 @@ TEST(RubriqueTree, RefillingAndLanguageSwitchKeepNodesInStep)
     FillTreeView(*t.n, &view);
     FillTreeView(*t.n, &view);
     EXPECT_EQ(items(view).size(), 37u);
-    for (QTreeWidgetItem* item : items(view)) EXPECT_EQ(ElementOfItem(item)->Node, item);
+    for (QTreeWidgetItem* item : items(view)) EXPECT_EQ(NodeOf(&view, ElementOfItem(item)), item);
 
     t.d.db.Langue = "AR";
     RefreshCaptions(*t.n, &view);
-    EXPECT_EQ(t.at(1)->Node->text(0), "CATALOG A - الأثاث");
-    EXPECT_EQ(t.at(10)->Node->text(0), "SECTION 11 - أثاث المكاتب");
-    EXPECT_EQ(t.n->Root()->Node->text(0), "PARC MATERIELS");
+    EXPECT_EQ(NodeOf(&view, t.at(1))->text(0), "CATALOG A - الأثاث");
+    EXPECT_EQ(NodeOf(&view, t.at(10))->text(0), "SECTION 11 - أثاث المكاتب");
+    EXPECT_EQ(NodeOf(&view, t.n->Root())->text(0), "PARC MATERIELS");
 }
 
 }  // namespace
+
+TEST(RubriqueTree, EachViewKeepsItsOwnNodes)
+{
+    Dossier t;
+    QTreeWidget first;
+    QTreeWidget second;
+    EXPECT_EQ(NodeOf(&first, t.at(10)), nullptr);
+    EXPECT_EQ(ShownNomenclature(&first), nullptr);
+
+    FillTreeView(*t.n, &first);
+    FillTreeView(*t.n, &second);
+    QTreeWidgetItem* inFirst = NodeOf(&first, t.at(10));
+    QTreeWidgetItem* inSecond = NodeOf(&second, t.at(10));
+    ASSERT_NE(inFirst, nullptr);
+    ASSERT_NE(inSecond, nullptr);
+    EXPECT_EQ(inFirst->treeWidget(), &first);
+    EXPECT_EQ(inSecond->treeWidget(), &second);
+    EXPECT_EQ(ShownNomenclature(&second), t.n.get());
+}

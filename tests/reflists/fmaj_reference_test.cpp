@@ -2,9 +2,9 @@
 // only with a label, the two fields written into the pending row, capitals
 // and right-to-left, keys, and the add and modify operations that open it.
 
-#include "reflists/fmaj_reference.h"
+#include "reflists/ui/fmaj_reference.h"
 #include "reflists/list_info.h"
-#include "shell/locale_settings.h"
+#include "common/ui/locale_settings.h"
 #include "support/open_dossier.h"
 #include "support/when_modal.h"
 

@@ -2,10 +2,10 @@
 // their enabling, the deletion question and the row selected after it, and
 // the establishment page written to the dossier.
 
-#include "data/organisation.h"
-#include "reflists/fill_list_ui.h"
-#include "reflists/fmaj_reference.h"
-#include "reflists/foptions.h"
+#include "dossier/organisation.h"
+#include "reflists/ui/fill_list_ui.h"
+#include "reflists/ui/fmaj_reference.h"
+#include "reflists/ui/foptions.h"
 #include "reflists/list_info.h"
 #include "support/open_dossier.h"
 #include "support/when_modal.h"

@@ -2,8 +2,8 @@
 // the labels they give the grids and descriptions, and how they follow the
 // editors (appended items, deleted codes) and the articles table.
 
-#include "data/combo_codes.h"
-#include "reflists/fill_list_ui.h"
+#include "common/ui/combo_codes.h"
+#include "reflists/ui/fill_list_ui.h"
 #include "reflists/list_info.h"
 #include "reflists/register_columns.h"
 #include "support/open_dossier.h"
@@ -29,7 +29,7 @@ class ListInfoTest : public ::testing::Test {
 protected:
     TOpenDossier d{kPrepare};
     int selectedRubrique = 0;
-    TListInfo info{d.db, [this] { return selectedRubrique; }};
+    TListInfo info{d.db.ReferenceSource(), [this] { return selectedRubrique; }};
 
     void SetUp() override { ASSERT_EQ(d.result, 0); }
 };
@@ -243,7 +243,7 @@ TEST_F(ListInfoTest, ReloadingTheArticlesSeesANewArticleAndKeepsTheOtherCaches)
 TEST(ListInfo, WithoutADossierEveryCacheIsEmpty)
 {
     Tfdb db;
-    TListInfo info(db);
+    TListInfo info(db.ReferenceSource());
     EXPECT_EQ(info.ListEtat->Count(), 0);
     EXPECT_EQ(info.ListAffectation->Count(), 0);
     EXPECT_EQ(info.ListProvenance->Count(), 0);

@@ -2,8 +2,8 @@
 // "Accepter" rule, the keyboard, the add buttons, and what EditInventaire
 // stores, copies, refuses and records in the movement history.
 
-#include "register/edit_inventaire.h"
-#include "register/finventaire.h"
+#include "register/ui/edit_inventaire.h"
+#include "register/ui/finventaire.h"
 #include "register/inventaire_history.h"
 
 #include "nomenclature/nomenclature.h"

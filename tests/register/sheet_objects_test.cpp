@@ -1,6 +1,6 @@
 // Copying a new object onto the inventory numbers that follow it.
 
-#include "data/sheet_objects.h"
+#include "dossier/sheet_objects.h"
 #include "register/register_rows.h"
 
 #include <gtest/gtest.h>

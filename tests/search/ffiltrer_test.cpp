@@ -2,7 +2,7 @@
 // boxes, the keyboard, and what "Appliquer", "Clear" and the ways out leave
 // in the filter.
 
-#include "search/ffiltrer.h"
+#include "search/ui/ffiltrer.h"
 
 #include "reflists/list_info.h"
 #include "support/open_dossier.h"
@@ -48,7 +48,7 @@ bool sameCriteria(const TUserFilterData& a, const TUserFilterData& b)
 class FiltrerDialogTest : public ::testing::Test {
 protected:
     TOpenDossier d;
-    TListInfo info{d.db};
+    TListInfo info{d.db.ReferenceSource()};
     TUserFilter filter{&info};
 
     void SetUp() override

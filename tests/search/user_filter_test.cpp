@@ -36,7 +36,7 @@ using NumSet = std::set<qint64>;
 class UserFilterTest : public ::testing::Test {
 protected:
     TOpenDossier d{kObjects};
-    TListInfo info{d.db};
+    TListInfo info{d.db.ReferenceSource()};
     TUserFilter filter{&info};
 
     void SetUp() override { ASSERT_EQ(d.result, 0); }
@@ -215,7 +215,7 @@ TEST_F(UserFilterTest, RefreshInventaireCombinesTheUserAndSectionFilters)
         c.set(filter.Data);
         d.db.RubriqueFilter = QString::fromUtf8(c.rubriqueFilter);
         t.Last();
-        Refresh_inventaire(d.db, filter);
+        Refresh_inventaire(d.db.db_inventaire, d.db.RubriqueFilter, filter);
         EXPECT_EQ(t.Filter(), QString::fromUtf8(c.filter));
         EXPECT_EQ(t.Filtered(), c.filtered);
         EXPECT_EQ(t.RecordCount(), c.count);
@@ -224,8 +224,8 @@ TEST_F(UserFilterTest, RefreshInventaireCombinesTheUserAndSectionFilters)
 
     // The same filter applied again reads the register afresh.
     filter.Data.code_etat = 2;
-    Refresh_inventaire(d.db, filter);
+    Refresh_inventaire(d.db.db_inventaire, d.db.RubriqueFilter, filter);
     d.exec(QStringLiteral("insert into inventaire (num_inv, code_art, code_rub, code_etat) values (11, 1, 10, 2)"));
-    Refresh_inventaire(d.db, filter);
+    Refresh_inventaire(d.db.db_inventaire, d.db.RubriqueFilter, filter);
     EXPECT_EQ(t.RecordCount(), 5);
 }

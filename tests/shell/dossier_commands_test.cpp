@@ -3,9 +3,9 @@
 // this program, the replaced file kept as .bak, and the privilege check that
 // comes before any dialog.
 
-#include "data/connection.h"
-#include "data/dossier_backup.h"
-#include "data/fdb.h"
+#include "dossier/connection.h"
+#include "dossier/dossier_backup.h"
+#include "dossier/fdb.h"
 #include "shell/dossier_commands.h"
 #include "shell/dossier_folder.h"
 #include "support/open_dossier.h"

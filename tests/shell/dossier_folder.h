@@ -2,8 +2,8 @@
 // A throw-away application folder for the dossier file tests: its
 // "databases" folder is the program's dossiers folder while the object lives.
 
-#include "data/app_paths.h"
-#include "data/profile.h"
+#include "dossier/app_paths.h"
+#include "common/profile.h"
 #include "data/sqlite_engine.h"
 #include "support/temp_dossier.h"
 

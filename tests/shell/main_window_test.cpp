@@ -2,14 +2,16 @@
 // opens, the counters, pages and tabs, the context menu, the start timer and
 // the options saved at exit.
 
-#include "common/ovclock.h"
-#include "data/app_paths.h"
-#include "data/fdb.h"
+#include "common/ui/ovclock.h"
+#include "dossier/app_paths.h"
+#include "dossier/fdb.h"
 #include "data/program_info.h"
-#include "data/profile.h"
+#include "common/profile.h"
 #include "data/sqlite_engine.h"
 #include "search/user_filter.h"
-#include "shell/main_pages.h"
+#include "register/ui/register_pages.h"
+#include "nomenclature/ui/page_nomenclature.h"
+#include "common/ui/header_band.h"
 #include "shell/main_window.h"
 #include "support/recording_interaction.h"
 #include "support/temp_dossier.h"

@@ -2,8 +2,8 @@
 // nothing created when the user cancels or something fails, the choice the
 // window gives for each pair of boxes.
 
-#include "data/connection.h"
-#include "data/dossier_files.h"
+#include "dossier/connection.h"
+#include "dossier/dossier_files.h"
 #include "shell/dossier_folder.h"
 #include "shell/fnew_dossier.h"
 #include "support/recording_interaction.h"

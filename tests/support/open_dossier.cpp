@@ -1,6 +1,6 @@
 #include "support/open_dossier.h"
 
-#include "data/connection.h"
+#include "dossier/connection.h"
 
 TOpenDossier::TOpenDossier(const QString& prepare)
 {

@@ -2,7 +2,7 @@
 // A data module connected to a fresh copy of the template, as the connect
 // command leaves it, with a recording interaction installed.
 
-#include "data/fdb.h"
+#include "dossier/fdb.h"
 #include "support/recording_interaction.h"
 #include "support/temp_dossier.h"
 

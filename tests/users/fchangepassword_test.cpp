@@ -1,7 +1,7 @@
 // The change-password dialog on screen: which fields are open when, how
 // Enter moves through them, and how the labels show it.
 
-#include "users/fchangepassword.h"
+#include "users/ui/fchangepassword.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The login dialog on screen: attempts per name, the error line, the
 // remembered name, and the keys that move between its fields.
 
-#include "data/profile.h"
-#include "users/fcheckpwd.h"
+#include "common/profile.h"
+#include "users/ui/fcheckpwd.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The user editor on screen: the name in capitals, "Ok" only with a name,
 // the locked priority, and the keys.
 
-#include "users/fupdateuser.h"
+#include "users/ui/fupdateuser.h"
 
 #include <QComboBox>
 #include <QLineEdit>

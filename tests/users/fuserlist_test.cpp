@@ -3,8 +3,8 @@
 // dossier.
 
 #include "support/when_modal.h"
-#include "users/fupdateuser.h"
-#include "users/fuserlist.h"
+#include "users/ui/fupdateuser.h"
+#include "users/ui/fuserlist.h"
 #include "users/user_list_store.h"
 #include "users_dossier.h"
 

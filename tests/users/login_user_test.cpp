@@ -2,7 +2,7 @@
 // password prompt, several users and the login dialog, the rule that always
 // leaves an administrator, and an unreadable table.
 
-#include "data/profile.h"
+#include "common/profile.h"
 #include "users/login_user.h"
 #include "users/priority.h"
 #include "users_dossier.h"

@@ -7,6 +7,7 @@
 #include "dossier/fdb.h"
 #include "common/profile.h"
 #include "search/user_filter.h"
+#include "register/ui/register_page.h"
 #include "register/ui/register_pages.h"
 #include "nomenclature/ui/page_nomenclature.h"
 #include "shell/main_window.h"
@@ -86,12 +87,12 @@ int main(int argc, char** argv)
         const int line = 1 + r % (sections->count() - 1);
         section.push_back(timed([&] {
             sections->setCurrentIndex(line);
-            w.ChooseSection(line);
+            w.RegisterPage()->ChooseSection(line);
             paint(grid);
         }));
         all.push_back(timed([&] {
             sections->setCurrentIndex(0);
-            w.ChooseSection(0);
+            w.RegisterPage()->ChooseSection(0);
             paint(grid);
         }));
         filter.push_back(timed([&] {
@@ -100,7 +101,7 @@ int main(int argc, char** argv)
             w.Refresh();
             paint(grid);
         }));
-        w.ClearFilter();
+        w.RegisterPage()->ClearFilter();
         scroll.push_back(timed([&] {
             grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
             paint(grid);

@@ -227,3 +227,12 @@ void Tfdb::Refresh_inventaire()
 {
     if (UserFilter) ::Refresh_inventaire(db_inventaire, RubriqueFilter, *UserFilter);
 }
+
+bool DossierOpen(const Tfdb* db)
+{
+    try {
+        return db && db->Connected();
+    } catch (...) {
+        return false;
+    }
+}

@@ -136,3 +136,6 @@ private:
     QString m_storedLangue = QStringLiteral("FR");
     bool m_storedHistorique = true;
 };
+
+// Whether db is given and its dossier open; an engine that cannot answer counts as closed.
+bool DossierOpen(const Tfdb* db);

@@ -1,14 +1,11 @@
 #include "shell/main_window.h"
-#include "common/ignored_error.h"
 
 #include "common/date_text.h"
 #include "common/interaction.h"
 #include "common/ui/fit_grid_columns.h"
 #include "common/ui/ovclock.h"
-#include "common/sql_text.h"
 #include "dossier/app_paths.h"
 #include "dossier/dossier_files.h"
-#include "register/register_commands.h"
 #include "dossier/fdb.h"
 #include "dossier/organisation.h"
 #include "data/program_info.h"
@@ -23,7 +20,6 @@
 #include "reflists/ui/foptions.h"
 #include "register/ui/edit_inventaire.h"
 #include "register/ui/finventaire.h"
-#include "search/ui/ffiltrer.h"
 #include "search/user_filter.h"
 #include "shell/calculator.h"
 #include "shell/dossier_commands.h"
@@ -33,6 +29,8 @@
 #include "users/ui/desktop_users.h"
 #include "register/ui/register_pages.h"
 #include "nomenclature/ui/page_nomenclature.h"
+#include "nomenclature/ui/tree_page.h"
+#include "register/ui/register_page.h"
 #include "common/ui/bind_button.h"
 #include "shell/page_tab_bar.h"
 #include "common/ui/textures.h"
@@ -40,21 +38,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDateEdit>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
@@ -204,7 +196,6 @@ void TFTolvane::CreateActions()
         RunUsersCommand(this, m_db->Database1);
         Refresh();
     });
-    connect(Action_filtrer, &QAction::triggered, this, &TFTolvane::FilterRegister);
     connect(Action_Options, &QAction::triggered, this, [this] {
         if (!IsConnected()) return;
         const TOptionsChanges changes = ShowOptions(*m_db, this);
@@ -380,6 +371,9 @@ void TFTolvane::CreatePages()
     m_page0 = new TPageNomenclature(m_pages);
     m_page1 = new TPageRegistre(m_pages);
     m_page2 = new TPageHistorique(m_pages);
+    m_tree = new TTreePage(m_page0, this);
+    m_register = new TRegisterPage(m_page1, m_page0->Tree, this);
+    m_history = new THistoryPage(m_page2, this);
     m_pages->addTab(m_page0, TabCaption(0, QStringLiteral("FR")));
     m_pages->addTab(m_page1, TabCaption(1, QStringLiteral("FR")));
     m_pages->addTab(m_page2, TabCaption(2, QStringLiteral("FR")));
@@ -391,6 +385,8 @@ void TFTolvane::CreatePages()
         page->setPalette(pal);
     }
     BindPageButtons();
+    BindPageCommands();
+    BindEditorCommands();
     for (QWidget* w : {static_cast<QWidget*>(m_page0->Tree), static_cast<QWidget*>(m_page0->Articles),
                        static_cast<QWidget*>(m_page1->Grid)})
         connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint& p) { ShowContextMenu(w, p); });
@@ -429,12 +425,28 @@ void TFTolvane::BindPageButtons()
     BindButton(m_page2->BPrecedent, Action_historique_precedent);
     BindButton(m_page2->BSuivant, Action_historique_suivant);
     connect(m_page0->Tree, &QTreeWidget::itemDoubleClicked, Action_rubrique_modifier, &QAction::trigger);
-    connect(m_page0->Tree, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* item) { TreeSelectionChanged(item); });
-    connect(m_page1->Sections, &QComboBox::activated, this, &TFTolvane::ChooseSection);
-    connect(Action_section_precedente, &QAction::triggered, this, [this] { SectionStep(-1); });
-    connect(Action_section_suivante, &QAction::triggered, this, [this] { SectionStep(1); });
-    connect(m_page1->BClearFilter, &QPushButton::clicked, this, &TFTolvane::ClearFilter);
+}
+
+void TFTolvane::BindPageCommands()
+{
+    connect(m_tree, &TTreePage::Changed, this, &TFTolvane::Refresh);
+    connect(m_tree, &TTreePage::RubriqueChosen, this, &TFTolvane::ApplyRubriqueAvailability);
+    connect(m_register, &TRegisterPage::Changed, this, &TFTolvane::Refresh);
+    connect(m_register, &TRegisterPage::AddRequested, Action_inventaire_ajouter, &QAction::trigger);
+    connect(m_register, &TRegisterPage::EditRequested, Action_inventaire_modifier, &QAction::trigger);
+    connect(m_register, &TRegisterPage::DeleteRequested, Action_inventaire_supprimer, &QAction::trigger);
+    connect(m_register, &TRegisterPage::FilterRequested, Action_filtrer, &QAction::trigger);
+    connect(Action_filtrer, &QAction::triggered, m_register, &TRegisterPage::FilterRegister);
+    connect(Action_section_precedente, &QAction::triggered, m_register, [this] { m_register->SectionStep(-1); });
+    connect(Action_section_suivante, &QAction::triggered, m_register, [this] { m_register->SectionStep(1); });
+    connect(Action_inventaire_supprimer, &QAction::triggered, m_register, &TRegisterPage::DeleteObject);
+    connect(Action_inventaire_supprimer_tous, &QAction::triggered, m_register, &TRegisterPage::DeleteAllObjects);
+    connect(Action_historique_precedent, &QAction::triggered, m_history, [this] { m_history->Step(-1); });
+    connect(Action_historique_suivant, &QAction::triggered, m_history, [this] { m_history->Step(1); });
+}
+
+void TFTolvane::BindEditorCommands()
+{
     connect(Action_inventaire_ajouter, &QAction::triggered, this, [this] {
         if (IsConnected() && EditInventaire(*m_db, true, false, this)) Refresh();
     });
@@ -443,13 +455,12 @@ void TFTolvane::BindPageButtons()
         EditInventaire(*m_db, false, false, this);
         Refresh();
     });
-    connect(Action_inventaire_supprimer, &QAction::triggered, this, &TFTolvane::DeleteObject);
     // Rubrique commands act on the tree; each returns whether the nomenclature changed.
     const auto rubrique = [this](bool (*command)(QWidget*, Tfdb&, QTreeWidget*)) {
         return [this, command] {
             if (!IsConnected()) return;
             if (command(this, *m_db, m_page0->Tree)) Refresh();
-            TreeSelectionChanged(m_page0->Tree->currentItem());
+            m_tree->SelectionChanged(m_page0->Tree->currentItem());
         };
     };
     connect(Action_rubrique_ajouter, &QAction::triggered, this, rubrique(&AddRubrique));
@@ -477,21 +488,9 @@ void TFTolvane::BindPageButtons()
     connect(m_page0->Articles, &QTableView::doubleClicked, this, [this] {
         if (IsConnected() && ArticleListDoubleClick(*m_db, this)) Refresh();
     });
-    connect(Action_inventaire_supprimer_tous, &QAction::triggered, this, &TFTolvane::DeleteAllObjects);
     connect(Action_imprimer_doc_filtrer, &QAction::triggered, this, [this] {
         if (IsConnected() && m_db->PrintFilter && m_db->UserFilter) m_db->PrintFilter->Assign(*m_db->UserFilter);
     });
-    connect(Action_historique_precedent, &QAction::triggered, this, [this] { HistoryStep(-1); });
-    connect(Action_historique_suivant, &QAction::triggered, this, [this] { HistoryStep(1); });
-    connect(m_page1->GoTo, &QLineEdit::returnPressed, this, &TFTolvane::GoToNumber);
-    connect(m_page1->Grid, &QTableView::doubleClicked, this, &TFTolvane::GridActivated);
-    connect(m_page1->FilterDisplay, &QLineEdit::textChanged, this, &TFTolvane::ColourFilterDisplay);
-    m_page1->Grid->installEventFilter(this);
-    m_page1->FilterDisplay->installEventFilter(this);
-    const QList<QWidget*> unhover = {m_page1->Grid->viewport(), m_page1->Grid->horizontalHeader(), m_page1->BClearFilter};
-    for (QWidget* w : unhover)
-        w->installEventFilter(this);
-    ColourFilterDisplay();
 }
 
 void TFTolvane::SetDataModule(Tfdb* db)
@@ -513,9 +512,9 @@ void TFTolvane::SetDataModule(Tfdb* db)
         const TProvenance* item = AddProvenance(*db, p);
         return item ? item->code : 0;
     };
-    m_page0->Bind(*db);
-    m_page1->Bind(*db);
-    m_page2->Bind(*db);
+    m_tree->Bind(*db);
+    m_register->Bind(*db);
+    m_history->Bind(*db);
     Refresh();
 }
 
@@ -528,14 +527,7 @@ void TFTolvane::StartTimerConnect()
     });
 }
 
-bool TFTolvane::IsConnected() const
-{
-    try {
-        return m_db && m_db->Connected();
-    } catch (...) {
-        return false;
-    }
-}
+bool TFTolvane::IsConnected() const { return DossierOpen(m_db); }
 
 void TFTolvane::Connect()
 {
@@ -624,18 +616,17 @@ void TFTolvane::Refresh()
         last = m_db->DernierNumInv;
     }
     const TCommandState state{m_db != nullptr, connected, nArt, nObj, m_pages->currentIndex(),
-                              m_page1->Sections->currentIndex(), m_page1->Sections->count()};
+                              m_register->SectionLine(), m_register->SectionCount()};
     for (const auto& [command, action] : CommandActions())
         if (const std::optional<bool> available = CommandAvailable(command, state)) action->setEnabled(*available);
     m_pages->setVisible(connected);
     if (!connected) return;
     m_pages->setTabVisible(2, m_db->HistoriqueEnabled);
-    QString line = m_page1->Sections->currentIndex() >= 0 ? m_page1->Sections->currentText() : QString();
-    m_page1->SetCounters(CutToken(line, u'-'), nArt, nObj, last);
+    m_register->ShowCounters(nArt, nObj, last);
     m_page0->RubriquePath->setText(m_db->Nomenclature ? m_db->Nomenclature->GetPath(m_db->Nomenclature->Current)
                                                       : QString());
     const QString description = m_db->UserFilter ? m_db->UserFilter->Description() : QString();
-    m_page1->SetFilterText(description.isEmpty() ? QString() : QStringLiteral("FILTRE = [") + description + u']');
+    m_register->ShowFilter(description);
 }
 
 void TFTolvane::PageChanged()
@@ -645,11 +636,11 @@ void TFTolvane::PageChanged()
     m_db->Query1.Close();
     switch (m_pages->currentIndex()) {
     case 1:
-        FillSectionSelector();
+        m_register->FillSectionSelector();
         FitGridColumns(m_page1->Grid);
         break;
     case 2:
-        loadHistorique(m_page2->Date->date());
+        m_history->Load();
         FitGridColumns(m_page2->Grid);
         break;
     default:
@@ -657,22 +648,6 @@ void TFTolvane::PageChanged()
     }
     QCoreApplication::processEvents();
     Refresh();
-}
-
-void TFTolvane::loadHistorique(const QDate& date)
-{
-    m_db->Query1.Close();
-    m_db->Query1.SetSql(
-        QStringLiteral(" select v.*,h.date_mvt,h.code_affectation as code_affectation_old,h.code_etat as "
-                       "code_etat_old,h.code_affectation_new,h.code_etat_new from inventaire_hist h,inventaire v "
-                       "where h.num_inv=v.num_inv and year(date_mvt)=") +
-        QString::number(date.year()) + QStringLiteral(" and month(date_mvt)=") + QString::number(date.month()) +
-        QStringLiteral(" and day(date_mvt)=") + QString::number(date.day()) + QStringLiteral(" order by h.num_inv"));
-    try {
-        m_db->Query1.Open();
-    } catch (const SqlError& e) {
-        ShowMessage(e.message());
-    }
 }
 
 void TFTolvane::PMenuAdd(QMenu* menu, QAction* action)
@@ -707,205 +682,10 @@ void TFTolvane::ShowContextMenu(QWidget* control, const QPoint& pos)
     menu->popup(control->mapToGlobal(pos));
 }
 
-void TFTolvane::ApplyRubriqueFilter(const QString& filter)
+void TFTolvane::ApplyRubriqueAvailability(int level, bool cutPending)
 {
-    m_db->RubriqueFilter = filter;
-    m_db->db_articles.SetFilter(filter);
-    m_db->db_articles.SetFiltered(true);
-    m_db->db_articles.First();
-    m_db->Refresh_inventaire();
-}
-
-void TFTolvane::TreeSelectionChanged(QTreeWidgetItem* item)
-{
-    TRubrique_Element* e = ElementOfItem(item);
-    if (!e || !m_db || !m_db->Nomenclature) return;
-    TNomenclature& n = *m_db->Nomenclature;
-    n.Current = e;
-    try {
-        ApplyRubriqueFilter(n.GetFilter(e));
-    } catch (const SqlError& err) {
-        ShowMessage(err.message());
-    }
-    item->setExpanded(true);
-    Refresh();
-    const int level = n.GetLevel(e);
     for (const auto& [command, action] : CommandActions())
-        if (IsRubriqueCommand(command))
-            action->setEnabled(RubriqueCommandAvailable(command, level, n.CutElement != nullptr));
-}
-
-void TFTolvane::FillSectionSelector()
-{
-    QComboBox* box = m_page1->Sections;
-    QStringList lines;
-    TNomenclature* n = m_db->Nomenclature.get();
-    if (n) n->FillSections(lines, false);
-    box->clear();
-    box->addItem(QStringLiteral("  ~ - Afficher Tout"));
-    box->addItems(lines);
-    int line = 0;
-    if (n && n->Current && n->GetLevel(n->Current) == 2 && n->Current->Children.isEmpty())
-        line = std::max(0, n->SectionIndex(n->Current->code_rub) + 1);
-    box->setCurrentIndex(line);
-    ChooseSection(line);
-}
-
-void TFTolvane::ChooseSection(int line)
-{
-    if (!IsConnected()) return;
-    TNomenclature* n = m_db->Nomenclature.get();
-    if (line > 0 && n) {
-        TRubrique_Element* e = n->FindElement(n->SectionCode(line - 1));
-        if (!e) return;
-        if (QTreeWidgetItem* node = NodeOf(m_page0->Tree, e)) m_page0->Tree->setCurrentItem(node);
-        ApplyRubriqueFilter(n->GetFilter(e));
-    } else {
-        ApplyRubriqueFilter(QStringLiteral("(code_rub>0)"));
-    }
-    Refresh();
-}
-
-void TFTolvane::SectionStep(int delta)
-{
-    QComboBox* box = m_page1->Sections;
-    const int line = box->currentIndex() + delta;
-    if (line < 0 || line >= box->count()) return;
-    box->setCurrentIndex(line);
-    ChooseSection(line);
-}
-
-void TFTolvane::FilterRegister()
-{
-    if (!IsConnected() || !m_db->UserFilter) return;
-    if (ShowDialog(*m_db->UserFilter, this)) {
-        m_db->Refresh_inventaire();
-        Refresh();
-    }
-    m_page1->Grid->setFocus();
-}
-
-void TFTolvane::ClearFilter()
-{
-    if (!IsConnected() || !m_db->UserFilter) return;
-    m_db->UserFilter->Reset();
-    m_db->Refresh_inventaire();
-    Refresh();
-}
-
-bool TFTolvane::eventFilter(QObject* watched, QEvent* event)
-{
-    QLineEdit* display = m_page1->FilterDisplay;
-    if (watched == display && event->type() == QEvent::FocusIn) {
-        // Entering the filter display opens the filter dialog.
-        QTimer::singleShot(0, Action_filtrer, &QAction::trigger);
-    } else if (watched == display && event->type() == QEvent::Enter) {
-        m_filterHovered = true;
-        ColourFilterDisplay();
-    } else if (watched != display && event->type() == QEvent::Enter) {
-        m_filterHovered = false;
-        ColourFilterDisplay();
-    } else if (watched == m_page1->Grid && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            GridActivated();
-            return true;
-        }
-        if (key == Qt::Key_Insert) {
-            Action_inventaire_ajouter->trigger();
-            return true;
-        }
-        if (key == Qt::Key_Delete) {
-            Action_inventaire_supprimer->trigger();
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void TFTolvane::ColourFilterDisplay()
-{
-    QLineEdit* display = m_page1->FilterDisplay;
-    QPalette pal = display->palette();
-    QColor base = Qt::white, text = Qt::black;
-    if (m_filterHovered) base = QColor(255, 255, 215);
-    else if (!display->text().isEmpty()) {
-        base = QColor(0, 64, 128);
-        text = Qt::white;
-    }
-    pal.setColor(QPalette::Base, base);
-    pal.setColor(QPalette::Text, text);
-    display->setPalette(pal);
-    m_page1->BClearFilter->setVisible(!display->text().isEmpty());
-}
-
-void TFTolvane::GridActivated()
-{
-    if (!IsConnected()) return;
-    (m_db->db_inventaire.RecordCount() > 0 ? Action_inventaire_modifier : Action_inventaire_ajouter)->trigger();
-}
-
-void TFTolvane::DeleteObject()
-{
-    if (!IsConnected() || m_db->db_inventaire.RecordCount() == 0) return;
-    int n = 0;
-    try {
-        n = int(m_db->db_inventaire.AsInteger(QStringLiteral("num_inv")));
-    } catch (const SqlError& e) {
-        IgnoreError(e, TOLVANE_WHERE);
-    }
-    const QString question = DeleteObjectQuestion(*m_db, n);
-    if (Interaction().askOkCancel(question, QStringLiteral("Confirmation"), TMsgIcon::Question, TAnswer::Cancel) !=
-        TAnswer::Ok)
-        return;
-    try {
-        m_db->db_inventaire.Delete();
-    } catch (const SqlError& e) {
-        IgnoreError(e, TOLVANE_WHERE);
-    }
-    Refresh();
-}
-
-void TFTolvane::DeleteAllObjects()
-{
-    if (!IsConnected() || m_db->db_inventaire.RecordCount() == 0) return;
-    const QString path = m_db->Nomenclature ? m_db->Nomenclature->GetPath(m_db->Nomenclature->Current) : QString();
-    const QString question = QStringLiteral("Etes-vous certain de vouloir supprimer tous les objets   ?        \r\n"
-                                            "Appartenant au rubrique : ") +
-                             path;
-    if (Interaction().askOkCancel(question, QStringLiteral("Supprimer tous"), TMsgIcon::Question, TAnswer::Cancel) !=
-        TAnswer::Ok)
-        return;
-    DeleteListedObjects(*m_db);
-    Refresh();
-}
-
-void TFTolvane::GoToNumber()
-{
-    if (!IsConnected()) return;
-    bool ok = false;
-    const int n = m_page1->GoTo->text().trimmed().toInt(&ok);
-    if (!ok || n == 0) return;
-    const int rub = RubriqueOfObject(*m_db, n);
-    if (rub == 0 || !m_db->Nomenclature) return;
-    const int position = m_db->Nomenclature->SectionIndex(rub);
-    if (position < 0) return;
-    m_page1->Sections->setCurrentIndex(position + 1);
-    ChooseSection(position + 1);
-    if (!m_db->db_inventaire.FindKey({n})) {
-        // The user filter hides the object: clear it and look again.
-        ClearFilter();
-        m_db->db_inventaire.FindKey({n});
-    }
-    m_page1->GoTo->clear();
-    m_page1->Grid->setFocus();
-}
-
-void TFTolvane::HistoryStep(int step)
-{
-    if (!IsConnected()) return;
-    const QDate day = MovementDay(*m_db, m_page2->Date->date(), step);
-    if (day.isValid()) m_page2->Date->setDate(day);
+        if (IsRubriqueCommand(command)) action->setEnabled(RubriqueCommandAvailable(command, level, cutPending));
 }
 
 void TFTolvane::TickClock() { m_clock->SetText(TimeToText(QTime::currentTime()).left(8)); }

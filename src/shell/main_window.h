@@ -1,7 +1,7 @@
 #pragma once
 // The main window: the program's only top-level window. It holds the whole
 // command set (menus, tool bar, context menu, page buttons), the three pages
-// and the clock, opens the last dossier one tick after it shows, and keeps
+// with the objects that carry their behaviour, and the clock, opens the last dossier one tick after it shows, and keeps
 // every command's availability and the counters in step through Refresh.
 
 #include "dossier/command_availability.h"
@@ -14,12 +14,14 @@ class QLabel;
 class QMenu;
 class QTabWidget;
 class QTimer;
-class QTreeWidgetItem;
 class Tfdb;
 class TOVDIGIT;
 class TPageHistorique;
 class TPageNomenclature;
 class TPageRegistre;
+class THistoryPage;
+class TRegisterPage;
+class TTreePage;
 
 class TFTolvane : public QMainWindow {
     Q_OBJECT
@@ -53,25 +55,13 @@ public:
     void Exit();
     void ChangeLangue();
     void PageChanged();
-    void loadHistorique(const QDate& date);
-    // The tree's selection changed: section filter of the article list and the register.
-    void TreeSelectionChanged(QTreeWidgetItem* item);
-    // Applies line of the section selector as a click on it would.
-    void ChooseSection(int line);
-    void SectionStep(int delta);
-    void FilterRegister();
-    void ClearFilter();
-    // Register page commands.
-    void DeleteObject();
-    void DeleteAllObjects();
-    void GoToNumber();
-    void HistoryStep(int step);
     // "A propos de ...": program, versions and the dossier open.
     void ShowAbout();
 
     TPageNomenclature* Page0() const { return m_page0; }
     TPageRegistre* Page1() const { return m_page1; }
     TPageHistorique* Page2() const { return m_page2; }
+    TRegisterPage* RegisterPage() const { return m_register; }
     QTabWidget* Pages() const { return m_pages; }
     QLabel* OrganisationLabel() const { return m_organisation; }
     TOVDIGIT* Clock() const { return m_clock; }
@@ -83,7 +73,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateActions();
@@ -92,14 +81,14 @@ private:
     QWidget* CreateBanner();
     void CreatePages();
     void BindPageButtons();
+    // The commands the page objects carry out, and those that open an editor.
+    void BindPageCommands();
+    void BindEditorCommands();
     void ShowContextMenu(QWidget* control, const QPoint& pos);
     void PMenuAdd(QMenu* menu, QAction* action);
     void UpdateTabCaptions();
     void TickClock();
-    void FillSectionSelector();
-    void ApplyRubriqueFilter(const QString& filter);
-    void ColourFilterDisplay();
-    void GridActivated();
+    void ApplyRubriqueAvailability(int level, bool cutPending);
     void Opened();
     bool IsConnected() const;
     // Commands shown but not available yet, whatever the dossier.
@@ -113,9 +102,11 @@ private:
     TPageNomenclature* m_page0 = nullptr;
     TPageRegistre* m_page1 = nullptr;
     TPageHistorique* m_page2 = nullptr;
+    TTreePage* m_tree = nullptr;
+    TRegisterPage* m_register = nullptr;
+    THistoryPage* m_history = nullptr;
     QLabel* m_organisation = nullptr;
     TOVDIGIT* m_clock = nullptr;
     QTimer* m_clockTimer = nullptr;
     bool m_closing = false;
-    bool m_filterHovered = false;
 };

@@ -9,6 +9,7 @@
 #include "common/profile.h"
 #include "data/sqlite_engine.h"
 #include "search/user_filter.h"
+#include "register/ui/register_page.h"
 #include "register/ui/register_pages.h"
 #include "nomenclature/ui/page_nomenclature.h"
 #include "common/ui/header_band.h"
@@ -248,7 +249,7 @@ TEST_F(MainWindow, SelectingInTheTreeFiltersArticlesAndRegister)
     window.Pages()->setCurrentIndex(1);
     EXPECT_TRUE(window.Page1()->Sections->currentText().startsWith("A11 - "));
     EXPECT_EQ(window.Page1()->LSection->text(), "A11 ");
-    window.ChooseSection(0);
+    window.RegisterPage()->ChooseSection(0);
     EXPECT_EQ(db.db_inventaire.RecordCount(), 3);
     EXPECT_EQ(db.RubriqueFilter, "(code_rub>0)");
     // The register filter narrows further and shows its description.
@@ -257,7 +258,7 @@ TEST_F(MainWindow, SelectingInTheTreeFiltersArticlesAndRegister)
     window.Refresh();
     EXPECT_EQ(db.db_inventaire.RecordCount(), 1);
     EXPECT_TRUE(window.Page1()->FilterDisplay->text().startsWith("FILTRE = [AFFECTATION="));
-    window.ClearFilter();
+    window.RegisterPage()->ClearFilter();
     EXPECT_EQ(db.db_inventaire.RecordCount(), 3);
     EXPECT_TRUE(window.Page1()->FilterDisplay->text().isEmpty());
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The register's pages of the main window: the register and the movement
-// history. Each holds its widgets; the main window binds them to its commands
-// and to the data module.
+// history. Each holds its widgets; their behaviour is in register_page.h.
 
 #include "common/ui/date_picker.h"
 

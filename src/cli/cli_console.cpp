@@ -4,42 +4,17 @@
 
 namespace {
 
-// Questions take their default answer; there is no progress window.
-class TCliInteraction final : public TInteraction {
-public:
-    explicit TCliInteraction(QTextStream& err) : m_err(err) {}
-    void message(const QString& text, const QString&, TMsgIcon) override
-    {
-        QStringList lines = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n');
-        for (QString& line : lines) line = line.trimmed();
-        m_err << lines.join(u'\n').trimmed() << Qt::endl;
-    }
-    TAnswer askOkCancel(const QString& text, const QString& caption, TMsgIcon icon, TAnswer def) override
-    {
-        message(text, caption, icon);
-        return def;
-    }
-    TAnswer askYesNo(const QString& text, const QString& caption, TMsgIcon icon, TAnswer def) override
-    {
-        message(text, caption, icon);
-        return def;
-    }
-    void progressOpen() override {}
-    void progressStart(int, const QString&) override {}
-    void progressStep(int) override {}
-    void progressClose() override {}
-    void processEvents() override {}
-
-private:
-    QTextStream& m_err;
-};
-
 constexpr int kDialogTries = 3;
 
 }  // namespace
 
 TInteractionScope::TInteractionScope(QTextStream& err)
-    : m_previous(SetInteraction(std::make_unique<TCliInteraction>(err)))
+    : m_previous(SetInteraction(std::make_unique<TConsoleInteraction>([&err](const QString& text, const QString&) {
+          // Message boxes' texts carry blanks and \r\n for the window; a terminal wants neither.
+          QStringList lines = QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).split(u'\n');
+          for (QString& line : lines) line = line.trimmed();
+          err << lines.join(u'\n').trimmed() << Qt::endl;
+      })))
 {
 }
 

@@ -4,32 +4,6 @@
 
 namespace {
 
-// Used by the command-line tool and by anything that runs before a window exists:
-// messages go to standard error, questions take their default answer.
-class TConsoleInteraction final : public TInteraction {
-public:
-    void message(const QString& text, const QString& caption, TMsgIcon) override
-    {
-        QTextStream err(stderr);
-        err << (caption.isEmpty() ? QString() : caption + QStringLiteral(": ")) << text.trimmed() << Qt::endl;
-    }
-    TAnswer askOkCancel(const QString& text, const QString& caption, TMsgIcon icon, TAnswer def) override
-    {
-        message(text, caption, icon);
-        return def;
-    }
-    TAnswer askYesNo(const QString& text, const QString& caption, TMsgIcon icon, TAnswer def) override
-    {
-        message(text, caption, icon);
-        return def;
-    }
-    void progressOpen() override {}
-    void progressStart(int, const QString&) override {}
-    void progressStep(int) override {}
-    void progressClose() override {}
-    void processEvents() override {}
-};
-
 std::unique_ptr<TInteraction>& current()
 {
     static std::unique_ptr<TInteraction> instance = std::make_unique<TConsoleInteraction>();
@@ -37,6 +11,32 @@ std::unique_ptr<TInteraction>& current()
 }
 
 }  // namespace
+
+TConsoleInteraction::TConsoleInteraction(TWriter write) : m_write(std::move(write))
+{
+    if (!m_write)
+        m_write = [](const QString& text, const QString& caption) {
+            QTextStream err(stderr);
+            err << (caption.isEmpty() ? QString() : caption + QStringLiteral(": ")) << text.trimmed() << Qt::endl;
+        };
+}
+
+void TConsoleInteraction::message(const QString& text, const QString& caption, TMsgIcon)
+{
+    m_write(text, caption);
+}
+
+TAnswer TConsoleInteraction::askOkCancel(const QString& text, const QString& caption, TMsgIcon icon, TAnswer def)
+{
+    message(text, caption, icon);
+    return def;
+}
+
+TAnswer TConsoleInteraction::askYesNo(const QString& text, const QString& caption, TMsgIcon icon, TAnswer def)
+{
+    message(text, caption, icon);
+    return def;
+}
 
 TInteraction& Interaction() { return *current(); }
 

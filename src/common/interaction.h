@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 enum class TMsgIcon { None, Information, Warning, Error, Question };
@@ -28,6 +29,28 @@ public:
 
     // Lets pending window events run, so that windows repaint during long loops.
     virtual void processEvents() = 0;
+};
+
+// Messages go to a writer, questions take their default answer, there is no
+// progress window: anything that runs without windows (the command-line tool,
+// the start before the main window exists).
+class TConsoleInteraction final : public TInteraction {
+public:
+    using TWriter = std::function<void(const QString& text, const QString& caption)>;
+    // Without a writer, "caption: text" goes to standard error.
+    explicit TConsoleInteraction(TWriter write = {});
+
+    void message(const QString& text, const QString& caption, TMsgIcon icon) override;
+    TAnswer askOkCancel(const QString& text, const QString& caption, TMsgIcon icon, TAnswer def) override;
+    TAnswer askYesNo(const QString& text, const QString& caption, TMsgIcon icon, TAnswer def) override;
+    void progressOpen() override {}
+    void progressStart(int, const QString&) override {}
+    void progressStep(int) override {}
+    void progressClose() override {}
+    void processEvents() override {}
+
+private:
+    TWriter m_write;
 };
 
 // The process-wide interaction; a console one (stderr, default answers)

@@ -69,6 +69,12 @@ TFReplace::TFReplace(Tfdb& db, QWidget* parent) : QDialog(parent), m_db(db)
     FillLists();
     for (QCheckBox* box : Boxes()) connect(box, &QCheckBox::clicked, this, [this, box] { CheckBoxClick(box); });
     RefreshEnabling();
+    // Tab goes from each box to its field, so that the keyboard alone can tick a list and choose in it.
+    const QList<QWidget*> order = {EDu, EAu,
+                                   CKProvenance, CBProvenance, CKValeur, EValeur, CKAffectation, CBAffectation,
+                                   CKEtat, CBEtat, CKDateEntree, EDateEntree, CKDateSortie, EDateSortie, CKObs, EObs,
+                                   BAccepter, BAnnuler};
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     EDu->setFocus();
 }
 

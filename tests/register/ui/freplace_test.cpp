@@ -131,6 +131,12 @@ TEST_F(ReplaceWindowTest, KeyboardWalksTheEnabledFieldsOnly)
     EXPECT_EQ(after(w->EObs, Qt::Key_Return), w->BAccepter);
     EXPECT_EQ(after(w->EObs, Qt::Key_Up), w->EDateSortie);
     EXPECT_EQ(after(w->EDateSortie, Qt::Key_Up), w->EAu);
+    // Tab and Space alone tick a list's box and reach its list.
+    w->CKAffectation->setFocus();
+    QTest::keyClick(w->CKAffectation, Qt::Key_Space);
+    EXPECT_TRUE(w->CKAffectation->isChecked());
+    EXPECT_EQ(after(w->CKAffectation, Qt::Key_Tab), w->CBAffectation);
+    EXPECT_EQ(after(w->EAu, Qt::Key_Tab), w->CKProvenance);
     // Typed letters turn to capitals, the observation included.
     type(w->EObs, "l'armoire");
     EXPECT_EQ(w->EObs->text(), "L'ARMOIRE");

@@ -1,6 +1,7 @@
 #include "cli/cli_commands.h"
 
 #include "cli/cli_console.h"
+#include "cli/cli_replace.h"
 #include "cli/sql_access.h"
 #include "common/date_text.h"
 #include "common/interaction.h"
@@ -8,6 +9,7 @@
 #include "dossier/connection.h"
 #include "dossier/dossier_files.h"
 #include "dossier/fdb.h"
+#include "register/bulk_replace.h"
 #include "users/accounts.h"
 #include "users/priority.h"
 
@@ -28,6 +30,8 @@ const char* kUsage =
     "                 tout utilisateur, le reste pour la priorité A)\n"
     "  check PATH     vérifie, sans rien y changer, que le dossier s'ouvre et que\n"
     "                 le fichier est sain\n"
+    "  replace PATH --from N --to M [--etat CODE] [--obs TEXTE] ...\n"
+    "                 remplace des colonnes des objets n°inv. N à M\n"
     "\n"
     "Options communes :\n"
     "  --user NOM     utilisateur du dossier ; le mot de passe est lu sur la\n"
@@ -84,6 +88,7 @@ struct TOptions {
     bool help = false;
     bool withoutSections = false;
     bool withoutArticles = false;
+    QMap<QString, QString> values;  // options with a value, by name without "--"
     QString error;
 };
 
@@ -99,6 +104,12 @@ TOptions parse(const QStringList& args)
         } else if (a.startsWith(QLatin1String("--user="))) o.user = a.mid(7);
         else if (a == QLatin1String("--without-sections")) o.withoutSections = true;
         else if (a == QLatin1String("--without-articles")) o.withoutArticles = true;
+        else if (a.startsWith(QLatin1String("--")) && ReplaceOptionNames().contains(a.mid(2).section(u'=', 0, 0))) {
+            const QString name = a.mid(2).section(u'=', 0, 0);
+            if (a.contains(u'=')) o.values[name] = a.section(u'=', 1);
+            else if (i + 1 < args.size()) o.values[name] = args[++i];
+            else o.error = QStringLiteral("--%1 demande une valeur.").arg(name);
+        }
         else if (o.command.isEmpty()) o.command = a;
         else o.positional << a;
     }
@@ -257,6 +268,36 @@ int commandCheck(const TOptions& o, QTextStream& in, QTextStream& out, QTextStre
     return 0;
 }
 
+int commandReplace(const TOptions& o, QTextStream& in, QTextStream& out, QTextStream& err)
+{
+    if (o.positional.size() != 1) {
+        err << kHelpReplace;
+        return 2;
+    }
+    QString error;
+    const std::optional<TBulkReplace> r = ReplaceFromOptions(o.values, error);
+    if (!r) {
+        err << error << Qt::endl;
+        return 2;
+    }
+    Tfdb db;
+    if (int rc = openDossier(db, o.positional[0], o, in, err)) return rc;
+    int rc = 0;
+    if (const auto refusal = CheckReplace(*r, db.ListInfo.get())) {
+        err << refusal->message.trimmed() << Qt::endl;
+        rc = 1;
+    } else {
+        try {
+            out << ReplacedMessage(ExecuteReplace(db, *r), r->du, r->au).trimmed() << Qt::endl;
+        } catch (const SqlError& e) {
+            err << (e.isBusy() ? DossierInUseMessage(db.DossierPath, e) : e.message()) << Qt::endl;
+            rc = 1;
+        }
+    }
+    DisconnectDossier(db);
+    return rc;
+}
+
 }  // namespace
 
 int RunCli(const QStringList& args, QTextStream& out, QTextStream& err, QTextStream& in)
@@ -276,12 +317,14 @@ int RunCli(const QStringList& args, QTextStream& out, QTextStream& err, QTextStr
         if (cmd == QLatin1String("new")) out << kHelpNew;
         else if (cmd == QLatin1String("sql")) out << kHelpSql;
         else if (cmd == QLatin1String("check")) out << kHelpCheck;
+        else if (cmd == QLatin1String("replace")) out << kHelpReplace;
         else out << kUsage;
         return 0;
     }
     if (cmd == QLatin1String("new")) return commandNew(o, out, err);
     if (cmd == QLatin1String("sql")) return commandSql(o, in, out, err);
     if (cmd == QLatin1String("check")) return commandCheck(o, in, out, err);
+    if (cmd == QLatin1String("replace")) return commandReplace(o, in, out, err);
     err << QStringLiteral("Commande inconnue : %1").arg(o.command) << Qt::endl << kUsage;
     return 2;
 }

@@ -11,6 +11,7 @@ std::optional<bool> CommandAvailable(TCommand command, const TCommandState& s)
     case TCommand::Options:
     case TCommand::Langue:
     case TCommand::Utilisateur:
+    case TCommand::ReplaceData:
     case TCommand::ArticleAjouter:
     case TCommand::InventaireAjouter:
     case TCommand::HistoriquePrecedent:

@@ -25,6 +25,7 @@ enum class TCommand {
     InventaireSupprimerTous,
     ImprimerDocFiltrer,
     Filtrer,
+    ReplaceData,
     SectionPrecedente,
     SectionSuivante,
     HistoriquePrecedent,

@@ -20,6 +20,7 @@
 #include "reflists/ui/foptions.h"
 #include "register/ui/edit_inventaire.h"
 #include "register/ui/finventaire.h"
+#include "register/ui/freplace.h"
 #include "search/user_filter.h"
 #include "shell/calculator.h"
 #include "shell/dossier_commands.h"
@@ -208,6 +209,12 @@ void TFTolvane::CreateActions()
         Refresh();
     });
     connect(Action_apropos, &QAction::triggered, this, &TFTolvane::ShowAbout);
+    // The register's filter may no longer hold the objects just replaced: counts and commands follow.
+    connect(Action_replace_data, &QAction::triggered, this, [this] {
+        if (!IsConnected()) return;
+        ShowReplace(*m_db, this);
+        Refresh();
+    });
     // Commands that have no behaviour yet stay visible and unavailable; Refresh leaves them so.
     for (QAction* a : NotYetAvailable()) a->setEnabled(false);
 }
@@ -233,6 +240,7 @@ QList<std::pair<TCommand, QAction*>> TFTolvane::CommandActions() const
         {TCommand::InventaireSupprimerTous, Action_inventaire_supprimer_tous},
         {TCommand::ImprimerDocFiltrer, Action_imprimer_doc_filtrer},
         {TCommand::Filtrer, Action_filtrer},
+        {TCommand::ReplaceData, Action_replace_data},
         {TCommand::SectionPrecedente, Action_section_precedente},
         {TCommand::SectionSuivante, Action_section_suivante},
         {TCommand::HistoriquePrecedent, Action_historique_precedent},
@@ -247,7 +255,7 @@ QList<std::pair<TCommand, QAction*>> TFTolvane::CommandActions() const
 
 QList<QAction*> TFTolvane::NotYetAvailable() const
 {
-    return {Action_nouvelle_gestion, Action_aide, Action_imprimer, Action_find, Action_replace_data};
+    return {Action_nouvelle_gestion, Action_aide, Action_imprimer, Action_find};
 }
 
 void TFTolvane::ShowAbout()

@@ -1,4 +1,4 @@
-// tolvane-cli: new, sql and check, their refusals and the login rules.
+// tolvane-cli: new, sql, check and replace, their refusals and the login rules.
 
 #include "cli/cli_commands.h"
 #include "dossier/app_paths.h"
@@ -156,7 +156,7 @@ TEST_F(Cli, UsersNeedANameAndThePasswordFromStandardInput)
 
 TEST_F(Cli, HelpOnEveryCommand)
 {
-    for (const char* cmd : {"new", "sql", "check"}) {
+    for (const char* cmd : {"new", "sql", "check", "replace"}) {
         const TRun r = cli({cmd, "--help"});
         EXPECT_EQ(r.rc, 0);
         EXPECT_TRUE(r.out.contains(QString("tolvane-cli ") + cmd)) << cmd;
@@ -336,4 +336,86 @@ TEST_F(Cli, ADossierInUseIsReportedAsSuch)
     holder.executeNative("rollback");
     holder.close();
     EXPECT_EQ(program({"sql", path(), "select count(*) from inventaire"}).rc, 0);
+}
+
+// Objects 1 to 3 and 100; no history row.
+void addObjects(const QString& dossier)
+{
+    const TRun r = cli({"sql", dossier, "insert into inventaire values(1,1,10,'01/03/2020',NULL,1,250,2,'','',1)",
+                        "insert into inventaire values(2,1,10,'01/03/2020',NULL,1,250,2,'','',1)",
+                        "insert into inventaire values(3,1,10,'01/03/2020',NULL,1,250,2,'','',1)",
+                        "insert into inventaire values(100,1,10,'01/03/2020',NULL,1,250,2,'','',1)"});
+    ASSERT_EQ(r.rc, 0) << r.err.toStdString();
+}
+
+QString objects(const QString& dossier)
+{
+    return cli({"sql", dossier,
+                "select num_inv,date_entree,date_sortie,code_provenance,valeur,code_affectation,obs,code_etat "
+                "from inventaire order by num_inv"})
+        .out;
+}
+
+TEST_F(Cli, ReplaceChangesTheRangeWithoutAskingAndPrintsTheCount)
+{
+    ASSERT_EQ(cli({"new", path()}).rc, 0);
+    addObjects(path());
+    const TRun r = cli({"replace", path(), "--from", "1", "--to", "10", "--etat", "2", "--obs", "L'ARMOIRE",
+                        "--date-sortie=31/12/2021", "--valeur", "1500.5", "--affectation", "4", "--provenance", "3",
+                        "--date-entree", "01/02/2020"});
+    ASSERT_EQ(r.rc, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, "3 objets inventoriés ont été modifiés.\n");
+    const QString changed = "01/02/2020\t31/12/2021\t3\t1500.5\t4\tL'ARMOIRE\t2\n";
+    EXPECT_EQ(objects(path()), "num_inv\tdate_entree\tdate_sortie\tcode_provenance\tvaleur\tcode_affectation\tobs\t"
+                               "code_etat\n1\t" + changed + "2\t" + changed + "3\t" + changed +
+                               "100\t01/03/2020\t\t1\t250\t2\t\t1\n");
+    EXPECT_EQ(cli({"sql", path(), "select count(*) from inventaire_hist"}).out, "count(*)\n0\n");
+
+    const TRun none = cli({"replace", path(), "--from", "200", "--to", "300", "--etat", "3"});
+    EXPECT_EQ(none.rc, 0);
+    EXPECT_EQ(none.out, "Aucun objet inventorié n'a un n°inv. du 200 au 300 : rien n'a été modifié.\n");
+    EXPECT_EQ(cli({"sql", path(), "select count(*) from inventaire"}).out, "count(*)\n4\n");
+}
+
+TEST_F(Cli, ReplaceRefusesWhatItCannotReadAndChangesNothing)
+{
+    ASSERT_EQ(cli({"new", path()}).rc, 0);
+    addObjects(path());
+    const QString before = objects(path());
+    const struct {
+        QStringList options;
+        int rc;
+        const char* said;
+    } cases[] = {
+        {{"--etat", "2", "--date-entree", "31/02/2020"}, 1, "La date d'entrée « 31/02/2020 » n'est pas une date valide"},
+        {{"--date-sortie", ""}, 1, "La date de sortie «  » n'est pas une date valide"},
+        {{"--etat", "9"}, 1, "Le code d'état 9 n'existe pas"},
+        {{"--obs", QString(51, 'A')}, 1, "dépasse 50 caractères"},
+        {{"--valeur", "1 500,5"}, 2, "--valeur demande un montant"},
+        {{"--etat", "DEUX"}, 2, "--etat demande un nombre entier"},
+        {{}, 2, "Rien à remplacer"},
+        {{"--etat"}, 2, "--etat demande une valeur"},
+    };
+    for (const auto& c : cases) {
+        const TRun r = cli(QStringList{"replace", path(), "--from", "1", "--to", "10"} + c.options);
+        EXPECT_EQ(r.rc, c.rc) << c.said;
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.said))) << r.err.toStdString();
+        EXPECT_TRUE(r.out.isEmpty()) << c.said;
+    }
+    const struct {
+        QStringList range;
+        const char* said;
+    } ranges[] = {
+        {{"--from", "5", "--to", "1"}, "Intervalle de n°inv. vide"},
+        {{"--from", "0", "--to", "1"}, "Intervalle de n°inv. vide"},
+        {{"--from", "A", "--to", "3"}, "--from demande un nombre entier"},
+        {{"--from", "1"}, "--from et --to sont obligatoires"},
+    };
+    for (const auto& c : ranges) {
+        const TRun r = cli(QStringList{"replace", path(), "--etat", "2"} + c.range);
+        EXPECT_EQ(r.rc, 2) << c.said;
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.said))) << r.err.toStdString();
+    }
+    EXPECT_EQ(cli({"replace", "--from", "1", "--to", "3", "--etat", "2"}).rc, 2);  // no dossier
+    EXPECT_EQ(objects(path()), before);
 }

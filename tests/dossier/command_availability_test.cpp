@@ -54,6 +54,7 @@ TEST(CommandAvailability, ListsThatAreEmptyDisableTheirCommands)
         {TCommand::ArticleModifier, 1, 0, true},     {TCommand::ArticleFicheInventaire, 0, 3, false},
         {TCommand::InventaireModifier, 3, 0, false}, {TCommand::InventaireSupprimerTous, 0, 1, true},
         {TCommand::ImprimerDocFiltrer, 3, 0, false}, {TCommand::Connect, 3, 3, false},
+        {TCommand::ReplaceData, 0, 0, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CommandAvailable(c.command, openDossier(c.articles, c.objects)), std::optional<bool>(c.available))

@@ -11,13 +11,17 @@
 #include "search/user_filter.h"
 #include "register/ui/register_page.h"
 #include "register/ui/register_pages.h"
+#include "register/ui/freplace.h"
 #include "nomenclature/ui/page_nomenclature.h"
 #include "common/ui/header_band.h"
 #include "shell/main_window.h"
 #include "support/recording_interaction.h"
 #include "support/temp_dossier.h"
+#include "support/when_modal.h"
 
 #include <QCalendarWidget>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QComboBox>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -316,8 +320,8 @@ TEST_F(MainWindow, CommandsWithoutBehaviourYetStayUnavailableWhateverRefreshes)
 {
     file.native("insert into inventaire values(1,1,10,'2010-01-05',NULL,1,50.5,1,'','',2);");
     const auto expectUnavailable = [&](const char* when) {
-        for (QAction* a : {window.Action_imprimer, window.Action_find, window.Action_replace_data,
-                           window.Action_nouvelle_gestion, window.Action_aide})
+        for (QAction* a : {window.Action_imprimer, window.Action_find, window.Action_nouvelle_gestion,
+                           window.Action_aide})
             EXPECT_FALSE(a->isEnabled()) << a->text().toStdString() << " " << when;
     };
     expectUnavailable("before connecting");
@@ -333,6 +337,35 @@ TEST_F(MainWindow, CommandsWithoutBehaviourYetStayUnavailableWhateverRefreshes)
     expectUnavailable("after Langue and Refresh");
     window.Disconnect();
     expectUnavailable("after disconnecting");
+}
+
+TEST_F(MainWindow, ReplaceRunsWithADossierAndTheRegisterFollowsIt)
+{
+    file.native("insert into inventaire values(1,1,10,'2010-01-05',NULL,1,50.5,1,'','',2);"
+                "insert into inventaire values(9,1,10,'2010-01-05',NULL,1,50.5,1,'','',2);");
+    EXPECT_FALSE(window.Action_replace_data->isEnabled());
+    window.Connect();
+    ASSERT_TRUE(db.Connected());
+    EXPECT_TRUE(window.Action_replace_data->isEnabled());
+    // The register lists assignment 1 only; moving both objects away empties it.
+    db.UserFilter->Data.code_affectation = 1;
+    db.Refresh_inventaire();
+    window.Pages()->setCurrentIndex(1);
+    window.Refresh();
+    ASSERT_EQ(window.Page1()->LNbrObjets->text(), "2");
+    WhenModal<TFReplace>([&](TFReplace* w) {
+        w->EDu->setText("1");
+        w->EAu->setText("9");
+        w->CKAffectation->click();
+        w->CBAffectation->setCurrentIndex(2);  // 0003-ECONOMAT
+        rec->answers.push_back(TAnswer::Ok);
+        w->BAccepter->click();
+    });
+    window.Action_replace_data->trigger();
+    EXPECT_EQ(window.Page1()->LNbrObjets->text(), "0");
+    EXPECT_FALSE(window.Action_inventaire_modifier->isEnabled());
+    window.Disconnect();
+    EXPECT_FALSE(window.Action_replace_data->isEnabled());
 }
 
 TEST(CaptionVersion, ShowsTheMinorNumberOnTwoDigits)

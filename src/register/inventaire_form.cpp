@@ -3,6 +3,7 @@
 
 #include "common/date_text.h"
 #include "common/montant.h"
+#include "data/declared_width.h"
 #include "dossier/fdb.h"
 #include "dossier/sheet_objects.h"
 #include "register/field_refusal.h"
@@ -59,9 +60,7 @@ TInventaireForm::TField TInventaireForm::CodeFieldOf(TList list)
 
 int TInventaireForm::MaxLength(TField field) const
 {
-    for (const TFieldDef& def : m_db.db_inventaire.Fields())
-        if (def.type == TFieldType::Text && def.name.compare(Column(field), Qt::CaseInsensitive) == 0) return def.size;
-    return 0;
+    return DeclaredWidth(m_db.db_inventaire.Fields(), Column(field));
 }
 
 bool TInventaireForm::CanAccept(const TTexts& texts, const TSelected& selected)

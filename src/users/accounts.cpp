@@ -1,5 +1,6 @@
 #include "users/accounts.h"
 
+#include "data/declared_width.h"
 #include "data/database.h"
 
 QString CurrentUserName;
@@ -67,11 +68,10 @@ TUserAccounts LoadUserAccounts(TDatabase& db)
         for (int i = 0; i < c->columnCount(); ++i) {
             const QString n = c->fields()[i].name.toUpper();
             if (n == QLatin1String("USERNAME")) nameCol = i;
-            else if (n == QLatin1String("PASSWORD")) {
-                passwordCol = i;
-                if (c->fields()[i].size > 0) a.passwordWidth = c->fields()[i].size;
-            } else if (n == QLatin1String("PRIORITE")) priorityCol = i;
+            else if (n == QLatin1String("PASSWORD")) passwordCol = i;
+            else if (n == QLatin1String("PRIORITE")) priorityCol = i;
         }
+        if (const int width = DeclaredWidth(c->fields(), QStringLiteral("password")); width > 0) a.passwordWidth = width;
         while (c->next()) {
             a.names << fieldText(*c, nameCol);
             a.passwords << fieldText(*c, passwordCol);

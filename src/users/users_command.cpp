@@ -4,6 +4,7 @@
 #include "common/interaction.h"
 #include "common/sql_text.h"
 #include "data/database.h"
+#include "data/declared_width.h"
 #include "users/accounts.h"
 #include "users/priority.h"
 
@@ -21,9 +22,8 @@ int passwordWidthOfUsers(TDatabase& db)
 {
     auto c = db.Engine().query(QStringLiteral("select * from users"));
     if (!c->next()) return 0;
-    for (const TFieldDef& f : c->fields())
-        if (f.name.toUpper() == QLatin1String("PASSWORD") && f.size > 0) return f.size;
-    return kDefaultPasswordWidth;
+    const int declared = DeclaredWidth(c->fields(), QStringLiteral("password"));
+    return declared > 0 ? declared : kDefaultPasswordWidth;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "common/ignored_error.h"
 
 #include "common/ui/dataset_grid.h"
+#include "common/ui/field_binder.h"
 
 #include "common/ui/focus_next_field.h"
 #include "common/ui/grid_cell_delegate.h"
@@ -33,24 +34,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// The field shows the column of the table's current row and writes what the
-// user types back into it; a row that is not being edited takes nothing.
-void bindText(QLineEdit* edit, TTable& table, const QString& field)
-{
-    edit->setText(ReadText(table, field));
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [&table, field](const QString& text) {
-        try {
-            table.SetValue(field, text);
-        } catch (const SqlError& e) {
-            IgnoreError(e, TOLVANE_WHERE);
-        }
-    });
-    QObject::connect(&table, &TDataSet::currentChanged, edit, [edit, &table, field] {
-        const QString text = ReadText(table, field);
-        if (edit->text() != text) edit->setText(text);
-    });
-}
 
 QLabel* boldLabel(const QString& text, QWidget* parent)
 {
@@ -158,10 +141,8 @@ QWidget* TFArticle::CreateArticlePage()
     bold.setBold(true);
     ECode->setFont(bold);
     ELibFr = new QLineEdit(page);
-    ELibFr->setMaxLength(150);
     SetUpperCaseField(ELibFr);
     ELibAr = new QLineEdit(page);
-    ELibAr->setMaxLength(150);
     SetArabicField(ELibAr);
     EClassification = new QComboBox(page);
     EClassification->setEditable(false);
@@ -277,9 +258,11 @@ void TFArticle::CreateFicheCommands(QWidget* page)
 
 void TFArticle::BindFields()
 {
-    bindText(ECode, m_db.db_articles, QStringLiteral("code_art"));
-    bindText(ELibFr, m_db.db_articles, QStringLiteral("lib_fr"));
-    bindText(ELibAr, m_db.db_articles, QStringLiteral("lib_ar"));
+    auto* binder = new TFieldBinder(m_db.db_articles, TFieldBinder::TWrite::Live, this);
+    binder->Bind(ECode, QStringLiteral("code_art"));
+    binder->Bind(ELibFr, QStringLiteral("lib_fr"));
+    binder->Bind(ELibAr, QStringLiteral("lib_ar"));
+    binder->Load();
 }
 
 void TFArticle::FillClassification()

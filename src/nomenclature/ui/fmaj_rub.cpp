@@ -1,6 +1,7 @@
 #include "nomenclature/ui/fmaj_rub.h"
 #include "common/ignored_error.h"
 
+#include "common/ui/field_binder.h"
 #include "common/ui/focus_next_field.h"
 #include "data/table.h"
 #include "nomenclature/ui/frame_title.h"
@@ -19,32 +20,6 @@
 namespace {
 
 const QString kCaption = QStringLiteral("Propriétés de Rubrique  ");
-
-// The declared width of a text column, so that the field refuses what the
-// table would refuse on post; 0 when none is declared.
-int declaredWidth(const TTable& t, const QString& field)
-{
-    for (const TFieldDef& f : t.Fields())
-        if (f.name.compare(field, Qt::CaseInsensitive) == 0) return f.size;
-    return 0;
-}
-
-QLineEdit* boundField(const TTable& t, const QString& field, QWidget* parent)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(field);
-    if (const int width = declaredWidth(t, field); width > 0) edit->setMaxLength(width);
-    return edit;
-}
-
-QString valueText(const TTable& t, const QString& field)
-{
-    try {
-        return t.AsString(field);
-    } catch (const SqlError&) {
-        return {};
-    }
-}
 
 bool isMoveKey(int key)
 {
@@ -81,7 +56,6 @@ TFMAJRUB::TFMAJRUB(TTable& rubriques, QWidget* parent) : QDialog(parent), m_tabl
 
     connect(ECode, &QLineEdit::textChanged, this, &TFMAJRUB::CodeChange);
     connect(EParent, &QLineEdit::textChanged, this, &TFMAJRUB::CodeChange);
-    LoadRow();
     CodeChange();
     for (QWidget* w : FieldOrder()) w->installEventFilter(this);
     ESection->setFocus();
@@ -90,13 +64,21 @@ TFMAJRUB::TFMAJRUB(TTable& rubriques, QWidget* parent) : QDialog(parent), m_tabl
 QWidget* TFMAJRUB::CreatePage()
 {
     auto* page = new QWidget(this);
-    ESection = boundField(m_table, QStringLiteral("rub_ident"), page);
-    ELibFr = boundField(m_table, QStringLiteral("lib_fr"), page);
-    ELibAr = boundField(m_table, QStringLiteral("lib_ar"), page);
-    ECode = boundField(m_table, QStringLiteral("code_rub"), page);
-    EParent = boundField(m_table, QStringLiteral("code_rub_parent"), page);
-    ECode->hide();
-    EParent->hide();
+    // The row takes the fields only on "Accepter": "Annuler" leaves it as its opener put it.
+    m_binder = new TFieldBinder(m_table, TFieldBinder::TWrite::OnStore, this);
+    ESection = m_binder->Bind(new QLineEdit(page), QStringLiteral("rub_ident"));
+    ELibFr = m_binder->Bind(new QLineEdit(page), QStringLiteral("lib_fr"));
+    ELibAr = m_binder->Bind(new QLineEdit(page), QStringLiteral("lib_ar"));
+    // The codes only name the rubrique in the heading.
+    ECode = new QLineEdit(page);
+    EParent = new QLineEdit(page);
+    for (QLineEdit* code : {ECode, EParent}) {
+        code->setReadOnly(true);
+        code->hide();
+    }
+    m_binder->Bind(ECode, QStringLiteral("code_rub"));
+    m_binder->Bind(EParent, QStringLiteral("code_rub_parent"));
+    m_binder->Load();
     ESection->setMaximumWidth(ESection->fontMetrics().horizontalAdvance(u'W') * 12);
     SetUpperCaseField(ESection);
     SetUpperCaseField(ELibFr);
@@ -108,15 +90,6 @@ QWidget* TFMAJRUB::CreatePage()
     form->addRow(QStringLiteral("Libelle FR"), ELibFr);
     form->addRow(QStringLiteral("Libelle AR"), ELibAr);
     return page;
-}
-
-void TFMAJRUB::LoadRow()
-{
-    ECode->setText(valueText(m_table, QStringLiteral("code_rub")));
-    EParent->setText(valueText(m_table, QStringLiteral("code_rub_parent")));
-    ESection->setText(valueText(m_table, QStringLiteral("rub_ident")));
-    ELibFr->setText(valueText(m_table, QStringLiteral("lib_fr")));
-    ELibAr->setText(valueText(m_table, QStringLiteral("lib_ar")));
 }
 
 QString TFMAJRUB::Heading() const
@@ -133,13 +106,7 @@ void TFMAJRUB::BOkClick()
 {
     // The row takes the fields only when it is still pending (its opener put it there).
     if (m_table.State() == TDataSetState::Insert || m_table.State() == TDataSetState::Edit) {
-        try {
-            m_table.SetValue(QStringLiteral("rub_ident"), ESection->text());
-            m_table.SetValue(QStringLiteral("lib_fr"), ELibFr->text());
-            m_table.SetValue(QStringLiteral("lib_ar"), ELibAr->text());
-        } catch (const SqlError& e) {
-            IgnoreError(e, TOLVANE_WHERE);
-        }
+        if (const auto refusal = m_binder->Store()) IgnoreError(SqlError(refusal->message), TOLVANE_WHERE);
     }
     m_accepted = true;
     accept();

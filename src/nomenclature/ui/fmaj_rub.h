@@ -9,6 +9,7 @@
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
+class TFieldBinder;
 class TFrame_title;
 class TTable;
 
@@ -41,11 +42,11 @@ protected:
 
 private:
     QWidget* CreatePage();
-    void LoadRow();
     void CodeChange();
     void BOkClick();
 
     TTable& m_table;
+    TFieldBinder* m_binder = nullptr;
     bool m_inserting = false;
     bool m_accepted = false;
 };

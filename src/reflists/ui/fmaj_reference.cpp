@@ -1,6 +1,6 @@
 #include "reflists/ui/fmaj_reference.h"
-#include "common/ignored_error.h"
 
+#include "common/ui/field_binder.h"
 #include "common/ui/focus_next_field.h"
 #include "common/ui/upper_case_field.h"
 #include "dossier/fdb.h"
@@ -16,17 +16,6 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
-namespace {
-
-// The declared width of a text column, 0 when none is declared.
-int DeclaredWidth(const TTable& table, const QString& column)
-{
-    const int i = table.FieldIndex(column);
-    return i < 0 ? 0 : table.Fields()[i].size;
-}
-
-}  // namespace
-
 TFMAJReference::TFMAJReference(TTable& table, const TReferenceVariant& variant, const QString& heading,
                                QWidget* parent)
     : QDialog(parent), m_table(table)
@@ -39,9 +28,12 @@ TFMAJReference::TFMAJReference(TTable& table, const TReferenceVariant& variant, 
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.15);
     LHeading->setFont(bold);
-    DBEdit1 = BoundField(QStringLiteral("lib_fr"));
+    // The labels go into the pending row as they are typed; the opener posts or cancels it.
+    auto* binder = new TFieldBinder(m_table, TFieldBinder::TWrite::Live, this);
+    DBEdit1 = binder->Bind(new QLineEdit(this), QStringLiteral("lib_fr"));
     SetUpperCaseField(DBEdit1);
-    DBEdit2 = BoundField(QStringLiteral("lib_ar"));
+    DBEdit2 = binder->Bind(new QLineEdit(this), QStringLiteral("lib_ar"));
+    binder->Load();
     SetArabicField(DBEdit2);
 
     auto* page = new QWidget;
@@ -70,31 +62,9 @@ TFMAJReference::TFMAJReference(TTable& table, const TReferenceVariant& variant, 
     for (QWidget* w : {static_cast<QWidget*>(DBEdit1), static_cast<QWidget*>(DBEdit2),
                        static_cast<QWidget*>(BAccepter)})
         w->installEventFilter(this);
+    connect(binder, &TFieldBinder::Changed, this, &TFMAJReference::DBEditChange);
     DBEditChange();
     DBEdit1->setFocus();
-}
-
-// A field showing a label column of the current row and writing every change back to it.
-QLineEdit* TFMAJReference::BoundField(const QString& column)
-{
-    auto* field = new QLineEdit(this);
-    // Longer labels would be refused by the database after the window closed, losing what was typed.
-    if (const int width = DeclaredWidth(m_table, column); width > 0) field->setMaxLength(width);
-    try {
-        field->setText(m_table.AsString(column));
-    } catch (const SqlError& e) {
-        IgnoreError(e, TOLVANE_WHERE);
-    }
-    connect(field, &QLineEdit::textChanged, this, [this, column](const QString& text) {
-        try {
-            m_table.SetValue(column, text);
-        } catch (const SqlError& e) {
-            // No pending row: the opener could not begin one, and stores nothing.
-            IgnoreError(e, TOLVANE_WHERE);
-        }
-        DBEditChange();
-    });
-    return field;
 }
 
 void TFMAJReference::DBEditChange()

@@ -33,7 +33,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLineEdit* BoundField(const QString& column);
     void DBEditChange();
 
     TTable& m_table;

@@ -1,4 +1,5 @@
 #include "reflists/ui/foptions.h"
+#include "data/declared_width.h"
 #include "common/ignored_error.h"
 
 #include "common/ui/upper_case_field.h"
@@ -67,17 +68,15 @@ void WidenToText(QLineEdit* field)
     field->setMinimumWidth(std::max(wanted, field->minimumSizeHint().width()));
 }
 
-// Declared widths of the organisation's text columns, by lower-case name.
-QHash<QString, int> OrganisationWidths(TDatabase& db)
+// The organisation's columns, for their declared widths; none when the table cannot be read.
+QList<TFieldDef> OrganisationColumns(TDatabase& db)
 {
-    QHash<QString, int> widths;
     try {
-        for (const TFieldDef& f : db.Engine().tableColumns(QStringLiteral("organisation")))
-            widths.insert(f.name.toLower(), f.size);
+        return db.Engine().tableColumns(QStringLiteral("organisation"));
     } catch (const SqlError& e) {
         IgnoreError(e, TOLVANE_WHERE);
+        return {};
     }
-    return widths;
 }
 
 }  // namespace
@@ -147,7 +146,7 @@ QWidget* TFOptions::CreateOrganisationPage()
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("Français"), page), 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("Arabe"), page), 0, 2, Qt::AlignRight);
-    const QHash<QString, int> widths = OrganisationWidths(m_db.Database1);
+    const QList<TFieldDef> columns = OrganisationColumns(m_db.Database1);
     const struct {
         const char* caption;
         const char* column;
@@ -168,8 +167,8 @@ QWidget* TFOptions::CreateOrganisationPage()
     for (const auto& r : rows) {
         const QString column = QString::fromLatin1(r.column);
         grid->addWidget(new QLabel(QString::fromUtf8(r.caption), page), line, 0);
-        *r.editFr = OrganisationField(r.fr, false, widths.value(column + QStringLiteral("_fr")));
-        *r.editAr = OrganisationField(r.ar, true, widths.value(column + QStringLiteral("_ar")));
+        *r.editFr = OrganisationField(r.fr, false, DeclaredWidth(columns, column + QStringLiteral("_fr")));
+        *r.editAr = OrganisationField(r.ar, true, DeclaredWidth(columns, column + QStringLiteral("_ar")));
         grid->addWidget(*r.editFr, line, 1);
         grid->addWidget(*r.editAr, line, 2);
         ++line;

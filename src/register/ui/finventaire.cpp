@@ -2,6 +2,7 @@
 #include "common/ignored_error.h"
 
 #include "common/ui/dialog_layout.h"
+#include "common/ui/field_binder.h"
 #include "common/ui/focus_next_field.h"
 #include "common/interaction.h"
 #include "common/ui/combo_codes.h"
@@ -115,6 +116,14 @@ TFInventaire::TFInventaire(Tfdb& db, bool addMode, bool allArticles, TInventaire
     : QDialog(parent), m_db(db), m_history(history), m_hooks(hooks), m_form(db), m_allArticles(allArticles)
 {
     setWindowTitle(QStringLiteral("Propriétés de l'Objet inventorié"));
+    // The fields show the row as the form reads it (dates and amounts as the register
+    // writes them); on "Accepter" the form checks every text before the row takes it.
+    m_binder = new TFieldBinder(m_db.db_inventaire, TFieldBinder::TWrite::OnStore, this);
+    m_binder->SetTextOf([this](const QString& column) {
+        for (int f = 0; f < TInventaireForm::kFieldCount; ++f)
+            if (TInventaireForm::Column(TField(f)) == column) return m_form.Loaded()[size_t(f)];
+        return QString();
+    });
     auto* pages = new QTabWidget(this);
     pages->addTab(CreatePage(), QStringLiteral("Propriétés de l'Objet"));
 
@@ -152,7 +161,7 @@ QLineEdit* TFInventaire::AddField(TField field, int widthChars)
 {
     auto* edit = new QLineEdit;
     SetUpperCaseField(edit);
-    if (const int width = m_form.MaxLength(field); width > 0) edit->setMaxLength(width);
+    m_binder->Bind(edit, TInventaireForm::Column(field));
     if (widthChars > 0)
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(widthChars, u'0')) + 12);
     edit->installEventFilter(this);
@@ -301,7 +310,7 @@ void TFInventaire::FormCreate()
     connect(ENombre, &QLineEdit::textChanged, this, &TFInventaire::RangeChanged);
 
     // Showing the row's codes positions each list the way typing them would.
-    for (int f = 0; f < TInventaireForm::kFieldCount; ++f) Field(TField(f))->setText(m_form.Loaded()[size_t(f)]);
+    m_binder->Load();
     ENombre->setText(QStringLiteral("1"));
     for (int l = 0; l < TInventaireForm::kListCount; ++l) CodeChanged(TList(l));
     RangeChanged();

@@ -22,6 +22,7 @@ class QLineEdit;
 class QPushButton;
 class QToolButton;
 class QTreeWidget;
+class TFieldBinder;
 class Tfdb;
 class TInventaireHistory;
 
@@ -106,6 +107,7 @@ private:
     TInventaireHistory& m_history;
     TInventaireAddHooks m_hooks;
     TInventaireForm m_form;
+    TFieldBinder* m_binder = nullptr;
     bool m_allArticles = false;
     std::array<QLineEdit*, TInventaireForm::kFieldCount> m_fields{};
     std::array<QComboBox*, TInventaireForm::kListCount> m_lists{};

@@ -3,6 +3,7 @@
 
 #include "common/date_text.h"
 #include "common/montant.h"
+#include "data/declared_width.h"
 #include "dossier/fdb.h"
 #include "reflists/list_info.h"
 #include "register/field_refusal.h"
@@ -84,9 +85,7 @@ QString TFicheInventaireForm::Label(TField field) { return QString::fromUtf8(kLa
 
 int TFicheInventaireForm::MaxLength(TField field) const
 {
-    for (const TFieldDef& def : m_db.db_articles_fiche_inventaire.Fields())
-        if (def.type == TFieldType::Text && def.name.compare(Column(field), Qt::CaseInsensitive) == 0) return def.size;
-    return 0;
+    return DeclaredWidth(m_db.db_articles_fiche_inventaire.Fields(), Column(field));
 }
 
 QString TFicheInventaireForm::Heading(bool addMode) const

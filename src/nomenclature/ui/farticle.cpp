@@ -345,7 +345,7 @@ void TFArticle::Refresh()
     Action_fiche_ajouter->setEnabled(c.ajouter);
     Action_fiche_modifier->setEnabled(c.modifier);
     Action_fiche_supprimer->setEnabled(c.supprimer);
-    Action_fiche_imprimer->setEnabled(c.imprimer && bool(FicheHooks().ImprimerFiche));
+    Action_fiche_imprimer->setEnabled(c.imprimer);
 }
 
 void TFArticle::FicheEdit(bool addMode)

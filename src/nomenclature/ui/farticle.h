@@ -22,7 +22,7 @@ class Tfdb;
 
 // The sheet windows and the sheet print belong to other parts of the
 // program, which the desktop program wires in here; a command whose
-// operation is not set does nothing (the print stays unavailable).
+// operation is not set does nothing.
 struct TFicheHooks {
     // Adds (addMode) or modifies the current sheet; true when it was stored.
     std::function<bool(Tfdb& db, bool addMode, QWidget* parent)> EditFiche;

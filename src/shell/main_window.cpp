@@ -479,7 +479,11 @@ void TFTolvane::BindEditorCommands()
         Refresh();
     });
     connect(Action_article_fiche_inventaire, &QAction::triggered, this, [this] {
-        if (IsConnected() && EditArticle(*m_db, false, false, true, this)) Refresh();
+        if (!IsConnected()) return;
+        // Sheets stored or deleted in the window have added or removed
+        // objects even when the article itself is left as it was.
+        EditArticle(*m_db, false, false, true, this);
+        Refresh();
     });
     connect(Action_article_supprimer, &QAction::triggered, this, [this] {
         if (IsConnected() && SupprimerArticle(*m_db)) Refresh();

@@ -73,8 +73,9 @@ TEST_F(SheetCommands, ASheetOfFortyObjectsAddedAndDeletedWithTheKeyboard)
             QTest::keyClick(f->ENumInvInitial, Qt::Key_Return);
             f->ENombre->selectAll();
             QTest::keyClicks(f->ENombre, "40");
-            for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            ASSERT_EQ(QApplication::focusWidget(), f->BAccepter);
+            for (QLineEdit* e : {f->ENombre, f->ECodeProvenance, f->EValeur, f->ECodeAffectation})
+                QTest::keyClick(e, Qt::Key_Return);
+            ASSERT_EQ(f->focusWidget(), f->BAccepter);
             QTest::keyClick(f->BAccepter, Qt::Key_Return);
         });
         QTest::keyClick(w->GridFiches, Qt::Key_Insert);

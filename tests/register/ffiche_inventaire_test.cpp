@@ -161,11 +161,14 @@ TEST_F(FicheWindowTest, EnterAndArrowsWalkTheFieldsInTheirOrder)
     const QList<QWidget*> order = {w->EDateEntree, w->ENumInvInitial, w->ENombre, w->ECodeProvenance,
                                    w->EValeur,     w->ECodeAffectation, w->BAccepter};
     for (int i = 1; i < order.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), i % 2 ? Qt::Key_Return : Qt::Key_Down);
-        EXPECT_EQ(QApplication::focusWidget(), order[i]) << i;
+        QTest::keyClick(order[i - 1], i % 2 ? Qt::Key_Return : Qt::Key_Down);
+        EXPECT_EQ(w->focusWidget(), order[i]) << i;
     }
     QTest::keyClick(w->BAccepter, Qt::Key_Up);
-    EXPECT_EQ(QApplication::focusWidget(), w->ECodeAffectation);
+    EXPECT_EQ(w->focusWidget(), w->ECodeAffectation);
+    // The characteristics take Enter as a new line: they are not on the walk.
+    QTest::keyClick(w->ENombre, Qt::Key_Return);
+    EXPECT_EQ(w->focusWidget(), w->ECodeProvenance);
 }
 
 TEST_F(FicheEditorTest, AStoredSheetCreatesItsObjectsUnlessTheBoxIsTicked)

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 #include <QToolButton>
 
@@ -251,15 +252,19 @@ TEST(ArticleWindowSheets, TheCommandsOpenTheSheetWindowsAndActOnTheirAnswers)
     WhenModal<TFArticle>([&](TFArticle* w) {
         w->Action_fiche_ajouter->trigger();
         w->Action_fiche_modifier->trigger();
+        // A double click modifies while the article has a sheet.
+        QTest::mouseDClick(w->GridFiches->viewport(), Qt::LeftButton);
         // The sheet and its run's object go together.
         w->Action_fiche_supprimer->trigger();
         EXPECT_EQ(d.db.db_articles_fiche_inventaire.RecordCount(), 0);
         EXPECT_FALSE(w->Action_fiche_modifier->isEnabled());
+        // ... and adds on an empty list.
+        QTest::mouseDClick(w->GridFiches->viewport(), Qt::LeftButton);
         w->BAnnuler->click();
     });
     EditArticle(d.db, false, false, true);
     hooks = {};
-    EXPECT_EQ(opened, QList<bool>({true, false}));
+    EXPECT_EQ(opened, QList<bool>({true, false, false, true}));
     EXPECT_EQ(sheets(d), 0);
     EXPECT_EQ(objectCount(d), 1);
 }

@@ -10,6 +10,7 @@
 #include "dossier/dossier_files.h"
 #include "dossier/fdb.h"
 #include "register/bulk_replace.h"
+#include "dossier/sheet_objects.h"
 #include "users/accounts.h"
 #include "users/priority.h"
 
@@ -32,6 +33,8 @@ const char* kUsage =
     "                 le fichier est sain\n"
     "  replace PATH --from N --to M [--etat CODE] [--obs TEXTE] ...\n"
     "                 remplace des colonnes des objets n°inv. N à M\n"
+    "  sheet-objects PATH ARTICLE FICHE\n"
+    "                 crée les objets manquants d'une fiche d'inventaire\n"
     "\n"
     "Options communes :\n"
     "  --user NOM     utilisateur du dossier ; le mot de passe est lu sur la\n"
@@ -67,6 +70,18 @@ const char* kHelpCheck =
     "tables) et vérifie l'intégrité du fichier, sans rien y écrire. Indique ce que\n"
     "le programme ajouterait ou changerait en ouvrant ce dossier, puis affiche OK\n"
     "et termine avec le code 0, ou la raison et un code non nul.\n";
+
+const char* kHelpSheetObjects =
+    "Usage : tolvane-cli sheet-objects PATH ARTICLE FICHE [--user NOM]\n"
+    "Crée, comme le bouton « Accepter » de la fiche d'inventaire, les objets de\n"
+    "la fiche FICHE de l'article ARTICLE qui n'existent pas encore : un objet par\n"
+    "numéro d'inventaire de la fiche, avec sa date d'entrée, sa provenance, son\n"
+    "prix unitaire et son affectation, à l'état 1. Les numéros déjà utilisés\n"
+    "gardent leur objet. Tout est créé en une transaction : en cas d'erreur,\n"
+    "aucun objet n'est créé. Affiche le nombre d'objets créés et le nombre de\n"
+    "numéros déjà utilisés. Termine avec le code 1 quand la fiche n'existe pas,\n"
+    "que son article n'existe plus, que son premier numéro ou son nombre\n"
+    "d'objets est nul, ou que le dossier refuse un objet.\n";
 
 QString reasonOf(int result)
 {
@@ -298,6 +313,47 @@ int commandReplace(const TOptions& o, QTextStream& in, QTextStream& out, QTextSt
     return rc;
 }
 
+// A positive 32-bit number given on the command line; 0 when it is not one.
+int positiveNumber(const QString& text)
+{
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    return ok && n > 0 ? n : 0;
+}
+
+int commandSheetObjects(const TOptions& o, QTextStream& in, QTextStream& out, QTextStream& err)
+{
+    if (o.positional.size() != 3) {
+        err << kHelpSheetObjects;
+        return 2;
+    }
+    const int article = positiveNumber(o.positional[1]);
+    const int fiche = positiveNumber(o.positional[2]);
+    if (!article || !fiche) {
+        err << QStringLiteral("ARTICLE et FICHE sont des nombres entiers positifs : « %1 » « %2 ».")
+                   .arg(o.positional[1], o.positional[2])
+            << Qt::endl;
+        return 2;
+    }
+    Tfdb db;
+    if (int rc = openDossier(db, o.positional[0], o, in, err)) return rc;
+    const TSheetObjectsResult r = AutoInsertObjets(db, article, fiche);
+    DisconnectDossier(db);
+    if (!r.found) {
+        err << QStringLiteral("La fiche d'inventaire %1 de l'article %2 ne donne aucun objet : elle n'existe pas, son "
+                              "article n'existe plus, ou son premier numéro ou son nombre d'objets est nul.")
+                   .arg(fiche)
+                   .arg(article)
+            << Qt::endl;
+        return 1;
+    }
+    // The engine's message was written by the interaction.
+    if (!r.error.isEmpty()) return 1;
+    out << QStringLiteral("%1 objet(s) créé(s), %2 numéro(s) déjà utilisé(s).").arg(r.created).arg(r.existing)
+        << Qt::endl;
+    return 0;
+}
+
 }  // namespace
 
 int RunCli(const QStringList& args, QTextStream& out, QTextStream& err, QTextStream& in)
@@ -318,6 +374,7 @@ int RunCli(const QStringList& args, QTextStream& out, QTextStream& err, QTextStr
         else if (cmd == QLatin1String("sql")) out << kHelpSql;
         else if (cmd == QLatin1String("check")) out << kHelpCheck;
         else if (cmd == QLatin1String("replace")) out << kHelpReplace;
+        else if (cmd == QLatin1String("sheet-objects")) out << kHelpSheetObjects;
         else out << kUsage;
         return 0;
     }
@@ -325,6 +382,7 @@ int RunCli(const QStringList& args, QTextStream& out, QTextStream& err, QTextStr
     if (cmd == QLatin1String("sql")) return commandSql(o, in, out, err);
     if (cmd == QLatin1String("check")) return commandCheck(o, in, out, err);
     if (cmd == QLatin1String("replace")) return commandReplace(o, in, out, err);
+    if (cmd == QLatin1String("sheet-objects")) return commandSheetObjects(o, in, out, err);
     err << QStringLiteral("Commande inconnue : %1").arg(o.command) << Qt::endl << kUsage;
     return 2;
 }

@@ -6,6 +6,7 @@
 #include "data/declared_width.h"
 #include "dossier/fdb.h"
 #include "dossier/sheet_objects.h"
+#include "register/field_refusal.h"
 
 #include <limits>
 
@@ -20,37 +21,6 @@ const std::array<const char*, TInventaireForm::kFieldCount> kLabels = {
     "N°Inventaire", "Date d'entrée", "Code article", "Provenance/Fournisseur", "Valeur de l'Objet",
     "Date de sortie", "N°Serie", "Observation", "Affectation de l'objet", "Etat de l'objet",
 };
-
-// Why the field's column cannot take the text, in the words of the window.
-QString refusalText(TFieldType type, const QString& label, const QString& text, const QString& engineMessage)
-{
-    switch (type) {
-    case TFieldType::Integer:
-        return QStringLiteral("« %1 » n'est pas un nombre entier : le champ « %2 » n'accepte que des chiffres.")
-            .arg(text, label);
-    case TFieldType::Float: {
-        if (text.contains(u',')) {
-            QString pointed = text;
-            pointed.replace(u',', u'.');
-            bool ok = false;
-            ParseMontant(pointed, &ok);
-            const QString hint = ok ? QStringLiteral(" : écrivez « %1 »").arg(pointed.trimmed()) : QString();
-            return QStringLiteral("« %1 » n'est pas un montant valide pour le champ « %2 » : le séparateur décimal "
-                                  "est le point « . », pas la virgule%3.")
-                .arg(text, label, hint);
-        }
-        return QStringLiteral("« %1 » n'est pas un montant valide pour le champ « %2 » : des chiffres, avec le "
-                              "point « . » comme séparateur décimal.")
-            .arg(text, label);
-    }
-    case TFieldType::Date:
-        return QStringLiteral("« %1 » n'est pas une date valide pour le champ « %2 » : une date du calendrier, "
-                              "écrite jj/mm/aaaa.")
-            .arg(text, label);
-    default:
-        return engineMessage;
-    }
-}
 
 // The text an edit field shows for a value: dates as typed, the value
 // without grouping as it is typed back, numbers in decimal.
@@ -141,14 +111,11 @@ std::optional<TInventaireForm::TRefusal> TInventaireForm::CheckText(TField field
     } catch (const SqlError& e) {
         const int i = t.FieldIndex(Column(field));
         const TFieldType type = i < 0 ? TFieldType::Unknown : t.Fields()[i].type;
-        return TRefusal{field, refusalText(type, Label(field), text, e.message())};
+        return TRefusal{field, FieldRefusalText(type, Label(field), text, e.message())};
     }
     // The column's width is the dossier's limit; said here rather than by the post.
     if (const int width = MaxLength(field); width > 0 && text.size() > width)
-        return TRefusal{field, QStringLiteral("Le champ « %1 » tient au plus %2 caractères ; le texte tapé en a %3.")
-                                   .arg(Label(field))
-                                   .arg(width)
-                                   .arg(text.size())};
+        return TRefusal{field, FieldTooLongText(Label(field), width, int(text.size()))};
     return std::nullopt;
 }
 

@@ -19,6 +19,8 @@
 #include "reflists/ui/fmaj_reference.h"
 #include "reflists/ui/foptions.h"
 #include "register/ui/edit_inventaire.h"
+#include "register/ui/ffiche_inventaire.h"
+#include "register/ui/ffiche_inventaire_supprimer.h"
 #include "register/ui/finventaire.h"
 #include "register/ui/freplace.h"
 #include "search/user_filter.h"
@@ -485,7 +487,11 @@ void TFTolvane::BindEditorCommands()
         Refresh();
     });
     connect(Action_article_fiche_inventaire, &QAction::triggered, this, [this] {
-        if (IsConnected() && EditArticle(*m_db, false, false, true, this)) Refresh();
+        if (!IsConnected()) return;
+        // Sheets stored or deleted in the window have added or removed
+        // objects even when the article itself is left as it was.
+        EditArticle(*m_db, false, false, true, this);
+        Refresh();
     });
     connect(Action_article_supprimer, &QAction::triggered, this, [this] {
         if (IsConnected() && SupprimerArticle(*m_db)) Refresh();
@@ -515,6 +521,10 @@ void TFTolvane::SetDataModule(Tfdb* db)
         return item ? item->code : 0;
     };
     hooks.AddArticle = [db](QWidget* p) { return EditArticle(*db, true, true, false, p); };
+    // The article window's sheets page opens the register's sheet windows.
+    TFicheHooks& fiches = FicheHooks();
+    fiches.EditFiche = [](Tfdb& d, bool addMode, QWidget* p) { return EditFicheInventaire(d, addMode, p); };
+    fiches.AskDeleteFiche = [](Tfdb& d, QWidget* p) { return AskDeleteFiche(d, p); };
     EnableRubriqueDragDrop(*db, m_page0->Tree);
     hooks.AddProvenance = [db](QWidget* p) {
         const TProvenance* item = AddProvenance(*db, p);

@@ -9,6 +9,7 @@
 #include "data/dataset_model.h"
 #include "dossier/fdb.h"
 #include "dossier/article_commands.h"
+#include "register/fiche_inventaire_delete.h"
 #include "nomenclature/ui/farticle_select.h"
 #include "nomenclature/ui/frame_title.h"
 #include "nomenclature/nomenclature.h"
@@ -87,6 +88,12 @@ QPushButton* commandButton(QAction* action, QWidget* parent)
 
 }  // namespace
 
+TFicheHooks& FicheHooks()
+{
+    static TFicheHooks hooks;
+    return hooks;
+}
+
 TFArticle::TFArticle(Tfdb& db, const TArticleWindowMode& mode, QWidget* parent) : QDialog(parent), m_db(db)
 {
     setWindowTitle(mode.FicheMode ? QStringLiteral("Fiche d'inventaire") : QStringLiteral("Article"));
@@ -124,6 +131,12 @@ void TFArticle::ConnectEvents()
     connect(&m_db.db_articles, &TDataSet::currentChanged, this, &TFArticle::FieldsChanged);
     connect(Pages, &QTabWidget::currentChanged, this, &TFArticle::Refresh);
     connect(&m_db.db_articles_fiche_inventaire, &TDataSet::dataChanged, this, &TFArticle::Refresh);
+    connect(Action_fiche_ajouter, &QAction::triggered, this, [this] { FicheEdit(true); });
+    connect(Action_fiche_modifier, &QAction::triggered, this, [this] { FicheEdit(false); });
+    connect(Action_fiche_supprimer, &QAction::triggered, this, &TFArticle::FicheSupprimer);
+    connect(Action_fiche_imprimer, &QAction::triggered, this, &TFArticle::FicheImprimer);
+    // Also on an empty list, where no row is there to be double-clicked.
+    GridFiches->viewport()->installEventFilter(this);
     for (QWidget* w : {static_cast<QWidget*>(ECode), static_cast<QWidget*>(ELibFr), static_cast<QWidget*>(ELibAr),
                        static_cast<QWidget*>(BOk)})
         w->installEventFilter(this);
@@ -335,6 +348,34 @@ void TFArticle::Refresh()
     Action_fiche_imprimer->setEnabled(c.imprimer);
 }
 
+void TFArticle::FicheEdit(bool addMode)
+{
+    const TFicheHooks& hooks = FicheHooks();
+    if (hooks.EditFiche && hooks.EditFiche(m_db, addMode, this)) FichesChanged();
+}
+
+void TFArticle::FicheDoubleClick() { FicheEdit(m_db.db_articles_fiche_inventaire.RecordCount() == 0); }
+
+void TFArticle::FicheSupprimer()
+{
+    const TFicheHooks& hooks = FicheHooks();
+    if (!hooks.AskDeleteFiche || m_db.db_articles_fiche_inventaire.RecordCount() == 0) return;
+    if (SupprimerFiche(m_db, hooks.AskDeleteFiche(m_db, this))) FichesChanged();
+}
+
+void TFArticle::FicheImprimer()
+{
+    const TFicheHooks& hooks = FicheHooks();
+    if (hooks.ImprimerFiche && m_db.db_articles_fiche_inventaire.RecordCount() > 0) hooks.ImprimerFiche(m_db, this);
+}
+
+// Sheets were stored or deleted, and objects with them: the commands and the counts per state follow.
+void TFArticle::FichesChanged()
+{
+    Refresh();
+    FillEtats();
+}
+
 void TFArticle::BOkClick()
 {
     const TTable& articles = m_db.db_articles;
@@ -355,6 +396,11 @@ void TFArticle::BOkClick()
 
 bool TFArticle::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == GridFiches->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        FicheDoubleClick();
+        return true;
+    }
+    if (watched == GridFiches->viewport()) return QDialog::eventFilter(watched, event);
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     const int key = static_cast<QKeyEvent*>(event)->key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QAction;
 class QComboBox;
 class QLabel;
@@ -17,6 +19,21 @@ class QTableView;
 class QTreeWidget;
 class TFrame_title;
 class Tfdb;
+
+// The sheet windows and the sheet print belong to other parts of the
+// program, which the desktop program wires in here; a command whose
+// operation is not set does nothing.
+struct TFicheHooks {
+    // Adds (addMode) or modifies the current sheet; true when it was stored.
+    std::function<bool(Tfdb& db, bool addMode, QWidget* parent)> EditFiche;
+    // The deletion question: 0 not confirmed, 1 the sheet only, 2 with its objects.
+    std::function<int(Tfdb& db, QWidget* parent)> AskDeleteFiche;
+    // Prints the current sheet.
+    std::function<void(Tfdb& db, QWidget* parent)> ImprimerFiche;
+};
+
+// The process-wide hooks every article window uses.
+TFicheHooks& FicheHooks();
 
 struct TArticleWindowMode {
     bool AddMode = false;       // a new article: no object list, no state summary
@@ -70,6 +87,11 @@ private:
     void FieldsChanged();
     void EClassificationChange(int line);
     void BOkClick();
+    void FicheEdit(bool addMode);
+    void FicheDoubleClick();
+    void FicheSupprimer();
+    void FicheImprimer();
+    void FichesChanged();
 
     Tfdb& m_db;
 };

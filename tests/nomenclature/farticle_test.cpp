@@ -247,6 +247,9 @@ TEST(ArticleWindow, SheetsPageListsTheArticlesSheets)
         int article;
         int sheets;
     };
+    // Printing a sheet is offered only where a print is installed.
+    const TFicheHooks saved = FicheHooks();
+    FicheHooks().ImprimerFiche = [](Tfdb&, QWidget*) {};
     for (const Case c : {Case{1, 2}, Case{2, 0}}) {
         SCOPED_TRACE(c.article);
         TArticleDossier t;
@@ -278,6 +281,23 @@ TEST(ArticleWindow, SheetsPageListsTheArticlesSheets)
         // Closed, the sheet list no longer follows the article.
         EXPECT_EQ(t.db().db_articles_fiche_inventaire.RecordCount(), 3);
     }
+    FicheHooks() = saved;
+}
+
+TEST(ArticleWindow, SheetPrintStaysUnavailableWithoutAPrint)
+{
+    const TFicheHooks saved = FicheHooks();
+    FicheHooks().ImprimerFiche = nullptr;
+    TArticleDossier t;
+    t.go(1);
+    runEdit(t.db(), false, false, true, [&](TFArticle* w) {
+        ASSERT_EQ(w->GridFiches->model()->rowCount(), 2);
+        EXPECT_TRUE(w->Action_fiche_modifier->isEnabled());
+        EXPECT_FALSE(w->Action_fiche_imprimer->isEnabled());
+        EXPECT_FALSE(w->BFicheImprimer->isEnabled());
+        w->BAnnuler->click();
+    });
+    FicheHooks() = saved;
 }
 
 TEST(ArticleWindow, DoubleClickInTheListAddsWhenItIsEmpty)

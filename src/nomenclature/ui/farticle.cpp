@@ -345,7 +345,8 @@ void TFArticle::Refresh()
     Action_fiche_ajouter->setEnabled(c.ajouter);
     Action_fiche_modifier->setEnabled(c.modifier);
     Action_fiche_supprimer->setEnabled(c.supprimer);
-    Action_fiche_imprimer->setEnabled(c.imprimer);
+    // Printing stays unavailable until a print of the sheet is installed.
+    Action_fiche_imprimer->setEnabled(c.imprimer && FicheHooks().ImprimerFiche != nullptr);
 }
 
 void TFArticle::FicheEdit(bool addMode)

@@ -7,7 +7,7 @@
 
 QString AskDeleteFicheText(const TTable& sheets)
 {
-    QString text = QStringLiteral("Voulez-vous confirmer la suppression de la fiche d''inventaire");
+    QString text = QStringLiteral("Voulez-vous confirmer la suppression de la fiche d'inventaire");
     bool ok = false;
     const qint64 num = sheets.IsEmpty() ? 0 : sheets.Value(QStringLiteral("num_ficheinv")).toLongLong(&ok);
     if (ok) text += QStringLiteral(" N° ") + QString::number(num);

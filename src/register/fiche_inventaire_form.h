@@ -37,7 +37,7 @@ public:
 
     // "Ajouter la fiche d'inventaire n°" or "Modifier ..." and the sheet's number.
     QString Heading(bool addMode) const;
-    // The article's labels after "Concernant l''Article : ".
+    // The article's labels after "Concernant l'Article : ".
     QString ArticleText() const;
 
     // The date, first number, count and unit price are not blank and both lists have a line selected.

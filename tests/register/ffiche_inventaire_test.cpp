@@ -99,7 +99,7 @@ TEST_F(FicheWindowTest, ANewSheetShowsItsNumberArticleDefaultsAndPanel)
 {
     open();
     EXPECT_EQ(w->LHeading->text(), QStringLiteral("Ajouter la fiche d'inventaire n°2"));
-    EXPECT_EQ(w->LArticle->text(), QStringLiteral("Concernant l''Article : BUREAU DE DIRECTION / مكتب المدير"));
+    EXPECT_EQ(w->LArticle->text(), QStringLiteral("Concernant l'Article : BUREAU DE DIRECTION / مكتب المدير"));
     EXPECT_EQ(w->EDateEntree->text(), DateToText(QDate::currentDate()));
     EXPECT_TRUE(w->EDateEntree->hasFocus());
     EXPECT_EQ(w->ENumInvInitial->text(), "131");
@@ -227,7 +227,7 @@ TEST(AskDeleteFiche, TheAnswerFollowsTheButtonAndTheCascadeBox)
         WhenModal<TFFiche_inventaire_supprimer>([&](TFFiche_inventaire_supprimer* w) {
             EXPECT_EQ(w->windowTitle(), "Supprimer");
             EXPECT_EQ(w->LQuestion->text(),
-                      QStringLiteral("Voulez-vous confirmer la suppression de la fiche d''inventaire N° 1  ?  "));
+                      QStringLiteral("Voulez-vous confirmer la suppression de la fiche d'inventaire N° 1  ?  "));
             EXPECT_TRUE(w->CBCascade->isChecked());
             EXPECT_EQ(w->LAttention->text(), QStringLiteral("Attention la suppression est une opération irréversible"));
             if (c.untick) w->CBCascade->setChecked(false);

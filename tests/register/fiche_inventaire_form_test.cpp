@@ -250,7 +250,7 @@ TEST(SupprimerFiche, TheAnswerSaysWhetherTheObjectsOfTheRunGoToo)
         TOpenDossier d(sheetRow(1, 1, 10, 3) + objectAt(10) + objectAt(11) + objectAt(12) + objectAt(13));
         ASSERT_TRUE(d.db.db_articles_fiche_inventaire.FindKey({1, 1}));
         EXPECT_EQ(AskDeleteFicheText(d.db.db_articles_fiche_inventaire),
-                  QStringLiteral("Voulez-vous confirmer la suppression de la fiche d''inventaire N° 1  ?  "));
+                  QStringLiteral("Voulez-vous confirmer la suppression de la fiche d'inventaire N° 1  ?  "));
 
         EXPECT_EQ(SupprimerFiche(d.db, c.answer), c.answer != DeleteFicheNo) << c.answer;
 

@@ -84,7 +84,7 @@ TFFiche_Inventaire::TFFiche_Inventaire(Tfdb& db, bool addMode, const TInventaire
     big.setPointSizeF(big.pointSizeF() * 1.25);
     LHeading->setFont(big);
     LHeading->setStyleSheet(QStringLiteral("color: #800000;"));
-    LArticle = boldLabel(QStringLiteral("Concernant l''Article : ") + m_form.ArticleText(), page);
+    LArticle = boldLabel(QStringLiteral("Concernant l'Article : ") + m_form.ArticleText(), page);
     LArticle->setStyleSheet(QStringLiteral("color: #0a3a80;"));
     LArticle->setWordWrap(true);
     layout->addWidget(new THeaderBand(QStringLiteral("Fiche d'inventaire"), page));

@@ -66,8 +66,6 @@ public:
     TRegisterPage* RegisterPage() const { return m_register; }
     QTabWidget* Pages() const { return m_pages; }
     QLabel* OrganisationLabel() const { return m_organisation; }
-    TOVDIGIT* Clock() const { return m_clock; }
-    TConnectCommand& ConnectCommand() { return m_connect; }
     // The context menu as it is built for the control that has the focus.
     QMenu* BuildContextMenu(QWidget* focus);
     // What the connect command asks through windows; the program replaces parts of it.

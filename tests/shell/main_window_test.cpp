@@ -1,6 +1,6 @@
 // The main window: availability of the commands before and after a dossier
-// opens, the counters, pages and tabs, the page buttons, the context menu, the start timer and
-// the options saved at exit.
+// opens, the counters, pages and tabs, the page buttons, the context menu,
+// the start timer and the options saved at exit.
 
 #include "common/ui/ovclock.h"
 #include "dossier/app_paths.h"

@@ -12,7 +12,6 @@ qint64 TRecordView::Int(const QString& field) const
     return ok ? v : 0;
 }
 
-QString TRecordView::Text(const QString& field) const { return Value(field).toString(); }
 
 TDataSet::TDataSet(TDatabase* db, QObject* parent) : QObject(parent), m_db(db)
 {
@@ -30,7 +29,7 @@ void TDataSet::Close()
 {
     if (!Active()) return;
     m_recNo = -1;
-    m_eof = m_bof = true;
+    m_eof = true;
     SetState(TDataSetState::Inactive);
     emit dataChanged();
 }
@@ -46,7 +45,6 @@ void TDataSet::Reposition(int recNo)
 void TDataSet::First()
 {
     Reposition(0);
-    m_bof = true;
     m_eof = RowCount() == 0;
     emit currentChanged();
 }
@@ -55,7 +53,6 @@ void TDataSet::Last()
 {
     Reposition(RowCount() - 1);
     m_eof = true;
-    m_bof = RowCount() == 0;
     emit currentChanged();
 }
 
@@ -66,16 +63,12 @@ void TDataSet::Next()
         return;
     }
     ++m_recNo;
-    m_bof = false;
     emit currentChanged();
 }
 
 void TDataSet::Prior()
 {
-    if (m_recNo <= 0) {
-        m_bof = true;
-        return;
-    }
+    if (m_recNo <= 0) return;
     --m_recNo;
     m_eof = false;
     emit currentChanged();
@@ -85,7 +78,7 @@ bool TDataSet::MoveTo(int recNo)
 {
     if (recNo < 0 || recNo >= RowCount()) return false;
     m_recNo = recNo;
-    m_eof = m_bof = false;
+    m_eof = false;
     emit currentChanged();
     return true;
 }

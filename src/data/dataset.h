@@ -23,7 +23,6 @@ public:
     TRecordView(const TDataSet& ds, const QVariantList& values) : m_ds(ds), m_values(values) {}
     QVariant Value(const QString& field) const;
     qint64 Int(const QString& field) const;  // 0 when empty or not a number
-    QString Text(const QString& field) const;
 
 private:
     const TDataSet& m_ds;
@@ -49,7 +48,6 @@ public:
     int RecordCount() const;
     int RecNo() const { return m_recNo; }
     bool Eof() const { return m_eof; }
-    bool Bof() const { return m_bof; }
     bool IsEmpty() const { return RecordCount() == 0; }
     void First();
     void Next();
@@ -63,7 +61,6 @@ public:
     int FieldIndex(const QString& name) const;  // stored columns only, -1 when absent
     bool HasField(const QString& name) const;
     void AddCalcField(const QString& name, TCalcHandler handler);
-    QStringList CalcFieldNames() const { return m_calcNames; }
 
     // Value of a stored or calculated column of the current row (of the
     // pending row while editing); throws SqlError for an unknown column or
@@ -96,7 +93,6 @@ protected:
     TDataSetState m_state = TDataSetState::Inactive;
     int m_recNo = -1;
     bool m_eof = true;
-    bool m_bof = true;
 
 private:
     QList<TFieldDef> m_fields;

@@ -28,12 +28,6 @@ void TDataSetModel::SetColumns(const QStringList& fields, const QStringList& cap
     endResetModel();
 }
 
-void TDataSetModel::SetFormatter(const QString& field, Formatter formatter)
-{
-    m_formatters.insert(field.toUpper(), std::move(formatter));
-    if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
-}
-
 void TDataSetModel::SetAlignment(const QString& field, Qt::Alignment alignment)
 {
     m_alignments.insert(field.toUpper(), alignment);
@@ -78,8 +72,7 @@ QVariant TDataSetModel::data(const QModelIndex& index, int role) const
             const bool number = v.typeId() == QMetaType::Double || v.typeId() == QMetaType::LongLong;
             return int((number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
         }
-        const auto f = m_formatters.constFind(field.toUpper());
-        return f != m_formatters.constEnd() ? (*f)(v) : DefaultText(v);
+        return DefaultText(v);
     }
     return {};
 }

@@ -6,21 +6,15 @@
 #include <QAbstractTableModel>
 #include <QPointer>
 
-#include <functional>
-
 class TDataSet;
 
 class TDataSetModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    using Formatter = std::function<QString(const QVariant&)>;
-
     explicit TDataSetModel(TDataSet* dataSet, QObject* parent = nullptr);
 
     // The columns shown, by field name, with their header captions.
     void SetColumns(const QStringList& fields, const QStringList& captions = {});
-    QStringList Columns() const { return m_fields; }
-    void SetFormatter(const QString& field, Formatter formatter);
     // Alignment of a column's texts (numbers go right, texts left, unless set here).
     void SetAlignment(const QString& field, Qt::Alignment alignment);
     TDataSet* DataSet() const { return m_dataSet; }
@@ -39,6 +33,5 @@ private:
     QPointer<TDataSet> m_dataSet;
     QStringList m_fields;
     QStringList m_captions;
-    QHash<QString, Formatter> m_formatters;  // by upper-case field name
     QHash<QString, Qt::Alignment> m_alignments;
 };

@@ -33,7 +33,6 @@ enum class TFieldType { Unknown, Integer, Float, Text, Date };
 
 struct TFieldDef {
     QString name;
-    QString declaredType;  // as written in the table definition, empty for expressions
     int size = 0;          // declared width of a text column, 0 when none is declared
     TFieldType type = TFieldType::Unknown;
 };

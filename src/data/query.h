@@ -12,7 +12,6 @@ class TQuery : public TDataSet {
 public:
     explicit TQuery(TDatabase* db, QObject* parent = nullptr);
 
-    QString Sql() const { return m_sql; }
     void SetSql(const QString& sql);
     // Runs the text; throws SqlError with the engine's message when refused.
     void Open() override;

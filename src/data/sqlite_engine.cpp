@@ -86,7 +86,7 @@ int sizeOfDeclaration(const QString& declared)
 
 TFieldDef makeField(const QString& name, const QString& declared)
 {
-    return TFieldDef{name, declared, sizeOfDeclaration(declared), typeOfDeclaration(declared)};
+    return TFieldDef{name, sizeOfDeclaration(declared), typeOfDeclaration(declared)};
 }
 
 QDate dateOfText(const char* text, int len)

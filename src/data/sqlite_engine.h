@@ -35,7 +35,6 @@ public:
     // How long a statement waits for another program's lock before it fails
     // as busy (SqlError::isBusy). Applies to the open file and to later opens.
     void setBusyTimeout(int milliseconds);
-    int busyTimeout() const { return m_busyTimeoutMs; }
 
     // The SQLite statements a dialect statement becomes (for tests and tools).
     QStringList translate(const QString& sql);

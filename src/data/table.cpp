@@ -217,7 +217,7 @@ void TTable::ReloadKeepingCurrent()
     const QVariantList current = m_recNo >= 0 ? KeyAt(m_recNo) : QVariantList();
     LoadKeys();
     Reposition(current.isEmpty() ? 0 : LowerBound(current));
-    m_eof = m_bof = RowCount() == 0;
+    m_eof = RowCount() == 0;
     emit dataChanged();
     emit currentChanged();
 }
@@ -438,7 +438,7 @@ void TTable::Post()
     m_original.clear();
     m_modified = false;
     Reposition(pos);
-    m_eof = m_bof = RowCount() == 0;
+    m_eof = RowCount() == 0;
     SetState(TDataSetState::Browse);
     emit dataChanged();
     emit currentChanged();
@@ -511,7 +511,7 @@ void TTable::Delete()
     m_keys.erase(m_keys.begin() + ptrdiff_t(m_recNo) * m_keyWidth, m_keys.begin() + ptrdiff_t(m_recNo + 1) * m_keyWidth);
     m_cache.clear();
     Reposition(m_recNo);
-    m_eof = m_bof = RowCount() == 0;
+    m_eof = RowCount() == 0;
     emit dataChanged();
     emit currentChanged();
     if (AfterDelete) AfterDelete(*this);

@@ -25,7 +25,6 @@ public:
     TTable(TDatabase* db, const QString& tableName, const QStringList& indexFields, QObject* parent = nullptr);
 
     QString TableName() const { return m_tableName; }
-    QStringList IndexFields() const { return m_indexFields; }
 
     void Open() override;
     void Close() override;
@@ -41,7 +40,6 @@ public:
     // Detail of a master dataset on one column: shows the rows whose detailField
     // equals the master's current masterField. nullptr removes the link.
     void SetMaster(TDataSet* master, const QString& masterField = {}, const QString& detailField = {});
-    TDataSet* Master() const { return m_master; }
 
     // Moves to the row whose leading index fields equal the values.
     bool FindKey(const QVariantList& values);

@@ -65,7 +65,6 @@ public:
     bool Run(Tfdb& db, const TConnectUi& ui);
     // After a restore the next connect reads the profile again.
     void ResetAttempts() { m_attempts = 0; }
-    int Attempts() const { return m_attempts; }
 
 private:
     int m_attempts = 0;

@@ -209,7 +209,6 @@ void Tfdb::Database1AfterConnect()
     });
     UserFilter = std::make_unique<TUserFilter>(ListInfo.get());
     PrintFilter = std::make_unique<TUserFilter>(ListInfo.get());
-    emit dossierOpened();
 }
 
 void Tfdb::Database1AfterDisconnect()
@@ -218,7 +217,6 @@ void Tfdb::Database1AfterDisconnect()
     PrintFilter.reset();
     ListInfo.reset();
     Nomenclature.reset();
-    emit dossierClosed();
 }
 
 void Tfdb::BuildNomenclature() { Nomenclature = std::make_unique<TNomenclature>(Database1, Langue); }

@@ -106,12 +106,6 @@ public:
     void Database1AfterConnect();
     void Database1AfterDisconnect();
 
-signals:
-    // Emitted after the after-connect and after-disconnect steps, for the windows.
-    void dossierOpened();
-    void dossierClosed();
-
-public:
     // Record rules of the tables (numbering, defaults, rubrique copy, caches).
     void db_rubriquesNewRecord(TTable& t);
     void db_articlesNewRecord(TTable& t);

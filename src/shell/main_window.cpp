@@ -2,7 +2,6 @@
 
 #include "common/date_text.h"
 #include "common/interaction.h"
-#include "common/ui/fit_grid_columns.h"
 #include "common/ui/ovclock.h"
 #include "dossier/app_paths.h"
 #include "dossier/dossier_files.h"
@@ -10,12 +9,8 @@
 #include "dossier/organisation.h"
 #include "data/program_info.h"
 #include "common/locale_formats.h"
-#include "nomenclature/nomenclature.h"
 #include "dossier/article_commands.h"
 #include "nomenclature/ui/farticle.h"
-#include "nomenclature/ui/farticle_select.h"
-#include "nomenclature/ui/rubrique_tree.h"
-#include "nomenclature/ui/rubrique_tree_edit.h"
 #include "reflists/ui/fmaj_reference.h"
 #include "reflists/ui/foptions.h"
 #include "register/ui/edit_inventaire.h"
@@ -26,15 +21,11 @@
 #include "search/user_filter.h"
 #include "shell/calculator.h"
 #include "shell/dossier_commands.h"
-#include "common/ui/date_picker.h"
 #include "shell/fnew_dossier.h"
 #include "common/ui/locale_settings.h"
 #include "users/ui/desktop_users.h"
-#include "register/ui/register_pages.h"
-#include "nomenclature/ui/page_nomenclature.h"
 #include "nomenclature/ui/tree_page.h"
 #include "register/ui/register_page.h"
-#include "common/ui/bind_button.h"
 #include "shell/page_tab_bar.h"
 #include "common/ui/textures.h"
 
@@ -49,13 +40,10 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QPushButton>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -167,6 +155,10 @@ TFTolvane::TFTolvane(QWidget* parent) : QMainWindow(parent)
 
 TFTolvane::~TFTolvane() = default;
 
+TPageNomenclature* TFTolvane::Page0() const { return m_tree->Widgets(); }
+TPageRegistre* TFTolvane::Page1() const { return m_register->Widgets(); }
+TPageHistorique* TFTolvane::Page2() const { return m_history->Widgets(); }
+
 void TFTolvane::CreateActions()
 {
     for (const TActionDef& def : kActions) {
@@ -206,8 +198,8 @@ void TFTolvane::CreateActions()
             m_organisation->setText(ReadOrganisation(m_db->Database1).Etablissement(m_db->Langue));
             m_organisation->setVisible(!m_organisation->text().isEmpty());
         }
-        m_page1->Grid->viewport()->update();
-        m_page2->Grid->viewport()->update();
+        m_register->RepaintGrid();
+        m_history->RepaintGrid();
         Refresh();
     });
     connect(Action_apropos, &QAction::triggered, this, &TFTolvane::ShowAbout);
@@ -378,81 +370,38 @@ QWidget* TFTolvane::CreateBanner()
 void TFTolvane::CreatePages()
 {
     m_pages = new TPageControl(this);
-    m_page0 = new TPageNomenclature(m_pages);
-    m_page1 = new TPageRegistre(m_pages);
-    m_page2 = new TPageHistorique(m_pages);
-    m_tree = new TTreePage(m_page0, this);
-    m_register = new TRegisterPage(m_page1, m_page0->Tree, this);
-    m_history = new THistoryPage(m_page2, this);
-    m_pages->addTab(m_page0, TabCaption(0, QStringLiteral("FR")));
-    m_pages->addTab(m_page1, TabCaption(1, QStringLiteral("FR")));
-    m_pages->addTab(m_page2, TabCaption(2, QStringLiteral("FR")));
-    for (QWidget* page : {static_cast<QWidget*>(m_page0), static_cast<QWidget*>(m_page1),
-                          static_cast<QWidget*>(m_page2)}) {
+    m_tree = new TTreePage(m_pages, this);
+    m_register = new TRegisterPage(m_pages, m_tree, this);
+    m_history = new THistoryPage(m_pages, this);
+    for (QWidget* page : {m_tree->Page(), m_register->Page(), m_history->Page()}) {
+        m_pages->addTab(page, TabCaption(m_pages->count(), QStringLiteral("FR")));
         page->setAutoFillBackground(true);
         QPalette pal = page->palette();
         pal.setBrush(QPalette::Window, QBrush(TextureTile()));
         page->setPalette(pal);
     }
-    BindPageButtons();
     BindPageCommands();
     BindEditorCommands();
-    for (QWidget* w : {static_cast<QWidget*>(m_page0->Tree), static_cast<QWidget*>(m_page0->Articles),
-                       static_cast<QWidget*>(m_page1->Grid)})
-        connect(w, &QWidget::customContextMenuRequested, this, [this, w](const QPoint& p) { ShowContextMenu(w, p); });
     connect(m_pages, &QTabWidget::currentChanged, this, &TFTolvane::PageChanged);
-    connect(m_page2->Date, &TDatePicker::DateChosen, this, &TFTolvane::PageChanged);
+    connect(m_history, &THistoryPage::DayChosen, this, &TFTolvane::PageChanged);
     m_pages->hide();
-}
-
-void TFTolvane::BindPageButtons()
-{
-    BindButton(m_page0->BRubNouveau, Action_rubrique_ajouter);
-    BindButton(m_page0->BRubModifier, Action_rubrique_modifier);
-    BindButton(m_page0->BRubSupprimer, Action_rubrique_supprimer);
-    BindButton(m_page0->BArtAjouter, Action_article_ajouter);
-    BindButton(m_page0->BArtModifier, Action_article_modifier);
-    BindButton(m_page0->BArtSupprimer, Action_article_supprimer);
-    BindButton(m_page0->BArtFiche, Action_article_fiche_inventaire);
-    BindButton(m_page1->BNouveau, Action_inventaire_ajouter);
-    BindButton(m_page1->BModifier, Action_inventaire_modifier);
-    BindButton(m_page1->BSupprimer, Action_inventaire_supprimer);
-    BindButton(m_page1->BSupprimerTous, Action_inventaire_supprimer_tous);
-    BindButton(m_page1->BImprimerFiltre, Action_imprimer_doc_filtrer);
-    connect(m_page1->BFiche, &QPushButton::clicked, this, [this] {
-        if (!IsConnected()) return;
-        const int code = SelectArticle(*m_db, this);
-        if (code && m_db->db_articles.FindKey({code})) {
-            Action_article_fiche_inventaire->trigger();
-            m_db->refresh_dernier_num_invent();
-            Refresh();
-        }
-    });
-    connect(Action_article_fiche_inventaire, &QAction::changed, m_page1->BFiche,
-            [this] { m_page1->BFiche->setEnabled(IsConnected()); });
-    BindButton(m_page1->BPrecedente, Action_section_precedente);
-    BindButton(m_page1->BSuivante, Action_section_suivante);
-    BindButton(m_page2->BPrecedent, Action_historique_precedent);
-    BindButton(m_page2->BSuivant, Action_historique_suivant);
-    connect(m_page0->Tree, &QTreeWidget::itemDoubleClicked, Action_rubrique_modifier, &QAction::trigger);
 }
 
 void TFTolvane::BindPageCommands()
 {
+    m_tree->BindActions({Action_rubrique_ajouter, Action_rubrique_modifier, Action_rubrique_supprimer,
+                         Action_rubrique_couper, Action_rubrique_coller, Action_article_ajouter,
+                         Action_article_modifier, Action_article_supprimer, Action_article_supprimer_tous,
+                         Action_article_fiche_inventaire});
+    m_register->BindActions({Action_inventaire_ajouter, Action_inventaire_modifier, Action_inventaire_supprimer,
+                             Action_inventaire_supprimer_tous, Action_imprimer_doc_filtrer, Action_filtrer,
+                             Action_section_precedente, Action_section_suivante, Action_article_fiche_inventaire});
+    m_history->BindActions(Action_historique_precedent, Action_historique_suivant);
     connect(m_tree, &TTreePage::Changed, this, &TFTolvane::Refresh);
     connect(m_tree, &TTreePage::RubriqueChosen, this, &TFTolvane::ApplyRubriqueAvailability);
     connect(m_register, &TRegisterPage::Changed, this, &TFTolvane::Refresh);
-    connect(m_register, &TRegisterPage::AddRequested, Action_inventaire_ajouter, &QAction::trigger);
-    connect(m_register, &TRegisterPage::EditRequested, Action_inventaire_modifier, &QAction::trigger);
-    connect(m_register, &TRegisterPage::DeleteRequested, Action_inventaire_supprimer, &QAction::trigger);
-    connect(m_register, &TRegisterPage::FilterRequested, Action_filtrer, &QAction::trigger);
-    connect(Action_filtrer, &QAction::triggered, m_register, &TRegisterPage::FilterRegister);
-    connect(Action_section_precedente, &QAction::triggered, m_register, [this] { m_register->SectionStep(-1); });
-    connect(Action_section_suivante, &QAction::triggered, m_register, [this] { m_register->SectionStep(1); });
-    connect(Action_inventaire_supprimer, &QAction::triggered, m_register, &TRegisterPage::DeleteObject);
-    connect(Action_inventaire_supprimer_tous, &QAction::triggered, m_register, &TRegisterPage::DeleteAllObjects);
-    connect(Action_historique_precedent, &QAction::triggered, m_history, [this] { m_history->Step(-1); });
-    connect(Action_historique_suivant, &QAction::triggered, m_history, [this] { m_history->Step(1); });
+    connect(m_tree, &TTreePage::ContextMenuRequested, this, &TFTolvane::ShowContextMenu);
+    connect(m_register, &TRegisterPage::ContextMenuRequested, this, &TFTolvane::ShowContextMenu);
 }
 
 void TFTolvane::BindEditorCommands()
@@ -465,19 +414,6 @@ void TFTolvane::BindEditorCommands()
         EditInventaire(*m_db, false, false, this);
         Refresh();
     });
-    // Rubrique commands act on the tree; each returns whether the nomenclature changed.
-    const auto rubrique = [this](bool (*command)(QWidget*, Tfdb&, QTreeWidget*)) {
-        return [this, command] {
-            if (!IsConnected()) return;
-            if (command(this, *m_db, m_page0->Tree)) Refresh();
-            m_tree->SelectionChanged(m_page0->Tree->currentItem());
-        };
-    };
-    connect(Action_rubrique_ajouter, &QAction::triggered, this, rubrique(&AddRubrique));
-    connect(Action_rubrique_modifier, &QAction::triggered, this, rubrique(&ModifyRubrique));
-    connect(Action_rubrique_supprimer, &QAction::triggered, this, rubrique(&DeleteRubrique));
-    connect(Action_rubrique_couper, &QAction::triggered, this, rubrique(&CutRubrique));
-    connect(Action_rubrique_coller, &QAction::triggered, this, rubrique(&PasteRubrique));
     connect(Action_article_ajouter, &QAction::triggered, this, [this] {
         if (IsConnected() && EditArticle(*m_db, true, false, false, this)) Refresh();
     });
@@ -495,12 +431,6 @@ void TFTolvane::BindEditorCommands()
     });
     connect(Action_article_supprimer, &QAction::triggered, this, [this] {
         if (IsConnected() && SupprimerArticle(*m_db)) Refresh();
-    });
-    connect(Action_article_supprimer_tous, &QAction::triggered, this, [this] {
-        if (IsConnected() && SupprimerTousArticles(*m_db, m_page0->RubriquePath->text())) Refresh();
-    });
-    connect(m_page0->Articles, &QTableView::doubleClicked, this, [this] {
-        if (IsConnected() && ArticleListDoubleClick(*m_db, this)) Refresh();
     });
     connect(Action_imprimer_doc_filtrer, &QAction::triggered, this, [this] {
         if (IsConnected() && m_db->PrintFilter && m_db->UserFilter) m_db->PrintFilter->Assign(*m_db->UserFilter);
@@ -525,7 +455,6 @@ void TFTolvane::SetDataModule(Tfdb* db)
     TFicheHooks& fiches = FicheHooks();
     fiches.EditFiche = [](Tfdb& d, bool addMode, QWidget* p) { return EditFicheInventaire(d, addMode, p); };
     fiches.AskDeleteFiche = [](Tfdb& d, QWidget* p) { return AskDeleteFiche(d, p); };
-    EnableRubriqueDragDrop(*db, m_page0->Tree);
     hooks.AddProvenance = [db](QWidget* p) {
         const TProvenance* item = AddProvenance(*db, p);
         return item ? item->code : 0;
@@ -568,22 +497,15 @@ void TFTolvane::Opened()
     setWindowTitle(QStringLiteral("Tolvane version ") + CaptionVersion() + QStringLiteral(" - ") + m_db->DossierPath);
     m_organisation->setText(ReadOrganisation(m_db->Database1).Etablissement(m_db->Langue));
     m_organisation->setVisible(!m_organisation->text().isEmpty());
-    m_page0->SetArticleLanguage(m_db->Langue);
     UpdateTabCaptions();
     Refresh();
-    FitGridColumns(m_page0->Articles);
-    if (m_db->Nomenclature) {
-        FillTreeView(*m_db->Nomenclature, m_page0->Tree);
-        m_page0->Tree->expandAll();
-        m_page0->Tree->setCurrentItem(m_page0->Tree->topLevelItem(0));
-    }
+    m_tree->Opened();
 }
 
 void TFTolvane::Disconnect()
 {
     if (!m_db) return;
-    // The nodes point at the tree's elements: empty the view before they go.
-    m_page0->Tree->clear();
+    m_tree->Closed();
     DisconnectDossier(*m_db);
     m_organisation->hide();
     setWindowTitle(kIdleTitle);
@@ -608,10 +530,9 @@ void TFTolvane::ChangeLangue()
 {
     if (!IsConnected()) return;
     ToggleLangue(*m_db);
-    m_page1->Grid->viewport()->update();
-    m_page2->Grid->viewport()->update();
-    m_page0->SetArticleLanguage(m_db->Langue);
-    if (m_db->Nomenclature) RefreshCaptions(*m_db->Nomenclature, m_page0->Tree);
+    m_register->RepaintGrid();
+    m_history->RepaintGrid();
+    m_tree->LanguageChanged();
     m_organisation->setText(ReadOrganisation(m_db->Database1).Etablissement(m_db->Langue));
     Refresh();
     UpdateTabCaptions();
@@ -641,8 +562,7 @@ void TFTolvane::Refresh()
     if (!connected) return;
     m_pages->setTabVisible(2, m_db->HistoriqueEnabled);
     m_register->ShowCounters(nArt, nObj, last);
-    m_page0->RubriquePath->setText(m_db->Nomenclature ? m_db->Nomenclature->GetPath(m_db->Nomenclature->Current)
-                                                      : QString());
+    m_tree->ShowRubriquePath();
     const QString description = m_db->UserFilter ? m_db->UserFilter->Description() : QString();
     m_register->ShowFilter(description);
 }
@@ -654,12 +574,10 @@ void TFTolvane::PageChanged()
     m_db->Query1.Close();
     switch (m_pages->currentIndex()) {
     case 1:
-        m_register->FillSectionSelector();
-        FitGridColumns(m_page1->Grid);
+        m_register->Shown();
         break;
     case 2:
-        m_history->Load();
-        FitGridColumns(m_page2->Grid);
+        m_history->Shown();
         break;
     default:
         break;
@@ -677,16 +595,8 @@ void TFTolvane::PMenuAdd(QMenu* menu, QAction* action)
 QMenu* TFTolvane::BuildContextMenu(QWidget* focus)
 {
     auto* menu = new QMenu(this);
-    QList<QAction*> items;
-    if (focus == m_page0->Articles)
-        items = {Action_article_ajouter, Action_article_modifier, nullptr, Action_article_fiche_inventaire, nullptr,
-                 Action_article_supprimer, nullptr, Action_article_supprimer_tous};
-    else if (focus == m_page0->Tree)
-        items = {Action_rubrique_ajouter, Action_rubrique_modifier, Action_rubrique_supprimer, nullptr,
-                 Action_rubrique_couper, Action_rubrique_coller};
-    else if (focus == m_page1->Grid)
-        items = {Action_inventaire_ajouter, nullptr, Action_inventaire_modifier, nullptr, Action_inventaire_supprimer,
-                 Action_inventaire_supprimer_tous, nullptr, Action_filtrer};
+    // The page whose control has the focus offers its own commands first.
+    QList<QAction*> items = m_tree->ContextActions(focus) + m_register->ContextActions(focus);
     items += {nullptr, Action_replace_data, nullptr, Action_find, Action_imprimer, nullptr, Action_Options, nullptr,
               Action_calc};
     for (QAction* a : items) PMenuAdd(menu, a);

@@ -1,7 +1,8 @@
 #pragma once
 // The main window: the program's only top-level window. It holds the whole
-// command set (menus, tool bar, context menu, page buttons), the three pages
-// with the objects that carry their behaviour, and the clock, opens the last dossier one tick after it shows, and keeps
+// command set (menus, tool bar, context menu), the three page objects, which
+// build their pages and bind their buttons to the commands, and the clock. It
+// opens the last dossier one tick after it shows, switches pages and keeps
 // every command's availability and the counters in step through Refresh.
 
 #include "dossier/command_availability.h"
@@ -58,14 +59,13 @@ public:
     // "A propos de ...": program, versions and the dossier open.
     void ShowAbout();
 
-    TPageNomenclature* Page0() const { return m_page0; }
-    TPageRegistre* Page1() const { return m_page1; }
-    TPageHistorique* Page2() const { return m_page2; }
+    // The pages' widgets, as the page objects built them.
+    TPageNomenclature* Page0() const;
+    TPageRegistre* Page1() const;
+    TPageHistorique* Page2() const;
     TRegisterPage* RegisterPage() const { return m_register; }
     QTabWidget* Pages() const { return m_pages; }
     QLabel* OrganisationLabel() const { return m_organisation; }
-    TOVDIGIT* Clock() const { return m_clock; }
-    TConnectCommand& ConnectCommand() { return m_connect; }
     // The context menu as it is built for the control that has the focus.
     QMenu* BuildContextMenu(QWidget* focus);
     // What the connect command asks through windows; the program replaces parts of it.
@@ -80,7 +80,6 @@ private:
     void CreateToolBar();
     QWidget* CreateBanner();
     void CreatePages();
-    void BindPageButtons();
     // The commands the page objects carry out, and those that open an editor.
     void BindPageCommands();
     void BindEditorCommands();
@@ -99,9 +98,6 @@ private:
     Tfdb* m_db = nullptr;
     TConnectCommand m_connect;
     QTabWidget* m_pages = nullptr;
-    TPageNomenclature* m_page0 = nullptr;
-    TPageRegistre* m_page1 = nullptr;
-    TPageHistorique* m_page2 = nullptr;
     TTreePage* m_tree = nullptr;
     TRegisterPage* m_register = nullptr;
     THistoryPage* m_history = nullptr;

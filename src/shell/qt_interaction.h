@@ -22,7 +22,6 @@ public:
     void progressClose() override;
     void processEvents() override;
 
-    TFProgression* progressWindow() const { return m_progress; }
 
 private:
     QPointer<TFProgression> m_progress;

@@ -96,6 +96,5 @@ TAcceptEveryone g_acceptEveryone;
 TLoginHandler* g_handler = &g_acceptEveryone;
 }  // namespace
 
-TLoginHandler& LoginHandler() { return *g_handler; }
 void SetLoginHandler(TLoginHandler* handler) { g_handler = handler ? handler : &g_acceptEveryone; }
 bool LoginUser(TDatabase& db) { return g_handler->LoginUser(db); }

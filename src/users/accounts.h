@@ -50,6 +50,5 @@ public:
     virtual ~TLoginHandler() = default;
     virtual bool LoginUser(TDatabase& db) = 0;
 };
-TLoginHandler& LoginHandler();
 void SetLoginHandler(TLoginHandler* handler);  // nullptr restores the default
 bool LoginUser(TDatabase& db);

@@ -21,7 +21,6 @@ public:
 
     // The user picked a name; another name than before gets fresh attempts.
     void ChooseName(int index);
-    int ChosenName() const { return m_chosen; }
 
     // One press of "Ok" with the typed password.
     TOutcome Submit(const QString& typedPassword);

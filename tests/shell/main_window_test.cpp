@@ -1,6 +1,6 @@
 // The main window: availability of the commands before and after a dossier
-// opens, the counters, pages and tabs, the context menu, the start timer and
-// the options saved at exit.
+// opens, the counters, pages and tabs, the page buttons, the context menu,
+// the start timer and the options saved at exit.
 
 #include "common/ui/ovclock.h"
 #include "dossier/app_paths.h"
@@ -19,6 +19,7 @@
 #include "support/temp_dossier.h"
 #include "support/when_modal.h"
 
+#include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QPushButton>
@@ -28,9 +29,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -188,6 +191,51 @@ TEST_F(MainWindow, ContextMenuIsRebuiltForTheControlWithTheFocus)
                                          common);
     menu.reset(window.BuildContextMenu(nullptr));
     EXPECT_EQ(menuTexts(menu.get()), common);
+}
+
+TEST_F(MainWindow, EveryPageButtonRunsItsCommandAndFollowsItsAvailability)
+{
+    TPageNomenclature* tree = window.Page0();
+    TPageRegistre* reg = window.Page1();
+    TPageHistorique* hist = window.Page2();
+    const std::pair<QAbstractButton*, QAction*> bound[] = {
+        {tree->BRubNouveau, window.Action_rubrique_ajouter},
+        {tree->BRubModifier, window.Action_rubrique_modifier},
+        {tree->BRubSupprimer, window.Action_rubrique_supprimer},
+        {tree->BArtAjouter, window.Action_article_ajouter},
+        {tree->BArtModifier, window.Action_article_modifier},
+        {tree->BArtSupprimer, window.Action_article_supprimer},
+        {tree->BArtFiche, window.Action_article_fiche_inventaire},
+        {reg->BNouveau, window.Action_inventaire_ajouter},
+        {reg->BModifier, window.Action_inventaire_modifier},
+        {reg->BSupprimer, window.Action_inventaire_supprimer},
+        {reg->BSupprimerTous, window.Action_inventaire_supprimer_tous},
+        {reg->BImprimerFiltre, window.Action_imprimer_doc_filtrer},
+        {reg->BPrecedente, window.Action_section_precedente},
+        {reg->BSuivante, window.Action_section_suivante},
+        {hist->BPrecedent, window.Action_historique_precedent},
+        {hist->BSuivant, window.Action_historique_suivant},
+    };
+    // No dossier is open, so the commands themselves do nothing.
+    for (const auto& [button, action] : bound) {
+        const std::string name = button->text().toStdString() + " / " + action->text().toStdString();
+        action->setEnabled(true);
+        EXPECT_TRUE(button->isEnabled()) << name;
+        QSignalSpy triggered(action, &QAction::triggered);
+        button->click();
+        EXPECT_EQ(triggered.count(), 1) << name;
+        action->setEnabled(false);
+        EXPECT_FALSE(button->isEnabled()) << name;
+    }
+
+    // The register's sheet button picks its article itself: it follows the dossier.
+    window.Refresh();
+    EXPECT_FALSE(reg->BFiche->isEnabled());
+    window.Connect();
+    ASSERT_TRUE(db.Connected());
+    EXPECT_TRUE(reg->BFiche->isEnabled());
+    window.Disconnect();
+    EXPECT_FALSE(reg->BFiche->isEnabled());
 }
 
 TEST(ClockControl, PaintsOneCellPerCharacterAndKeepsItsRightEdge)

@@ -84,4 +84,3 @@ void TFProgression::UpdatePercent() { m_percent->setText(ProgressPercent(m_bar->
 
 QString TFProgression::PercentText() const { return m_percent->text(); }
 QString TFProgression::MessageText() const { return m_message->text(); }
-int TFProgression::Position() const { return m_bar->value(); }

@@ -16,7 +16,6 @@ public:
     void Step(int n);
     QString PercentText() const;
     QString MessageText() const;
-    int Position() const;
 
 private:
     void UpdatePercent();

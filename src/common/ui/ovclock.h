@@ -13,7 +13,6 @@ public:
     explicit TOVDIGIT(QWidget* parent = nullptr);
 
     void SetImages(const QList<QPixmap>& images);
-    const QList<QPixmap>& Images() const { return m_images; }
     void SetText(const QString& text);
     QString Text() const { return m_text; }
     // Right-aligned controls keep their right edge when their text changes length.

@@ -1,7 +1,7 @@
 #pragma once
 // The nomenclature page of the main window: the rubrique tree with its
-// articles. It holds its widgets; the tree's selection is handled in
-// tree_page.h and the commands are bound by the main window.
+// articles. It holds its widgets; their behaviour and the binding of the
+// buttons to the commands are in tree_page.h.
 
 #include <QWidget>
 

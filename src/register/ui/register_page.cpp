@@ -3,16 +3,19 @@
 #include "common/ignored_error.h"
 #include "common/interaction.h"
 #include "common/sql_text.h"
+#include "common/ui/bind_button.h"
+#include "common/ui/fit_grid_columns.h"
 #include "data/engine.h"
 #include "dossier/fdb.h"
 #include "nomenclature/nomenclature.h"
-#include "nomenclature/ui/rubrique_tree.h"
+#include "nomenclature/ui/farticle_select.h"
 #include "nomenclature/ui/tree_page.h"
 #include "register/register_commands.h"
 #include "register/ui/register_pages.h"
 #include "search/ui/ffiltrer.h"
 #include "search/user_filter.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -20,18 +23,77 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QToolButton>
 
-TRegisterPage::TRegisterPage(TPageRegistre* widgets, QTreeWidget* tree, QObject* parent)
-    : QObject(parent), m_widgets(widgets), m_tree(tree)
+TRegisterPage::TRegisterPage(QWidget* container, TTreePage* tree, QObject* parent)
+    : QObject(parent), m_widgets(new TPageRegistre(container)), m_tree(tree)
 {
+    TPageRegistre* widgets = m_widgets;
     connect(widgets->Sections, &QComboBox::activated, this, &TRegisterPage::ChooseSection);
     connect(widgets->BClearFilter, &QPushButton::clicked, this, &TRegisterPage::ClearFilter);
     connect(widgets->GoTo, &QLineEdit::returnPressed, this, &TRegisterPage::GoToNumber);
     connect(widgets->Grid, &QTableView::doubleClicked, this, &TRegisterPage::GridActivated);
     connect(widgets->FilterDisplay, &QLineEdit::textChanged, this, &TRegisterPage::ColourFilterDisplay);
+    connect(widgets->Grid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { emit ContextMenuRequested(m_widgets->Grid, pos); });
     WatchHover();
     ColourFilterDisplay();
+}
+
+QWidget* TRegisterPage::Page() const { return m_widgets; }
+
+void TRegisterPage::BindActions(const TRegisterActions& actions)
+{
+    m_actions = actions;
+    TPageRegistre* w = m_widgets;
+    const std::pair<QAbstractButton*, QAction*> buttons[] = {
+        {w->BNouveau, actions.ajouter},
+        {w->BModifier, actions.modifier},
+        {w->BSupprimer, actions.supprimer},
+        {w->BSupprimerTous, actions.supprimerTous},
+        {w->BImprimerFiltre, actions.imprimerFiltre},
+        {w->BPrecedente, actions.sectionPrecedente},
+        {w->BSuivante, actions.sectionSuivante},
+    };
+    for (const auto& [button, action] : buttons) BindButton(button, action);
+    connect(w->BFiche, &QPushButton::clicked, this, &TRegisterPage::OpenArticleSheets);
+    connect(actions.ficheInventaire, &QAction::changed, w->BFiche,
+            [this] { m_widgets->BFiche->setEnabled(IsConnected()); });
+    connect(this, &TRegisterPage::AddRequested, actions.ajouter, &QAction::trigger);
+    connect(this, &TRegisterPage::EditRequested, actions.modifier, &QAction::trigger);
+    connect(this, &TRegisterPage::DeleteRequested, actions.supprimer, &QAction::trigger);
+    connect(this, &TRegisterPage::FilterRequested, actions.filtrer, &QAction::trigger);
+    connect(actions.filtrer, &QAction::triggered, this, &TRegisterPage::FilterRegister);
+    connect(actions.sectionPrecedente, &QAction::triggered, this, [this] { SectionStep(-1); });
+    connect(actions.sectionSuivante, &QAction::triggered, this, [this] { SectionStep(1); });
+    connect(actions.supprimer, &QAction::triggered, this, &TRegisterPage::DeleteObject);
+    connect(actions.supprimerTous, &QAction::triggered, this, &TRegisterPage::DeleteAllObjects);
+}
+
+void TRegisterPage::OpenArticleSheets()
+{
+    if (!IsConnected()) return;
+    const int code = SelectArticle(*m_db, m_widgets->window());
+    if (code && m_db->db_articles.FindKey({code})) {
+        m_actions.ficheInventaire->trigger();
+        m_db->refresh_dernier_num_invent();
+        emit Changed();
+    }
+}
+
+void TRegisterPage::Shown()
+{
+    FillSectionSelector();
+    FitGridColumns(m_widgets->Grid);
+}
+
+void TRegisterPage::RepaintGrid() { m_widgets->Grid->viewport()->update(); }
+
+QList<QAction*> TRegisterPage::ContextActions(const QWidget* focus) const
+{
+    if (focus != m_widgets->Grid) return {};
+    const TRegisterActions& a = m_actions;
+    return {a.ajouter, nullptr, a.modifier, nullptr, a.supprimer, a.supprimerTous, nullptr, a.filtrer};
 }
 
 void TRegisterPage::WatchHover()
@@ -88,7 +150,7 @@ void TRegisterPage::ChooseSection(int line)
     if (line > 0 && n) {
         TRubrique_Element* e = n->FindElement(n->SectionCode(line - 1));
         if (!e) return;
-        if (QTreeWidgetItem* node = NodeOf(m_tree, e)) m_tree->setCurrentItem(node);
+        m_tree->SelectElement(e);
         ApplyRubriqueFilter(*m_db, n->GetFilter(e));
     } else {
         ApplyRubriqueFilter(*m_db, QStringLiteral("(code_rub>0)"));
@@ -226,7 +288,29 @@ void TRegisterPage::GoToNumber()
     m_widgets->Grid->setFocus();
 }
 
-THistoryPage::THistoryPage(TPageHistorique* widgets, QObject* parent) : QObject(parent), m_widgets(widgets) {}
+THistoryPage::THistoryPage(QWidget* container, QObject* parent)
+    : QObject(parent), m_widgets(new TPageHistorique(container))
+{
+    connect(m_widgets->Date, &TDatePicker::DateChosen, this, &THistoryPage::DayChosen);
+}
+
+QWidget* THistoryPage::Page() const { return m_widgets; }
+
+void THistoryPage::BindActions(QAction* precedent, QAction* suivant)
+{
+    BindButton(m_widgets->BPrecedent, precedent);
+    BindButton(m_widgets->BSuivant, suivant);
+    connect(precedent, &QAction::triggered, this, [this] { Step(-1); });
+    connect(suivant, &QAction::triggered, this, [this] { Step(1); });
+}
+
+void THistoryPage::Shown()
+{
+    Load();
+    FitGridColumns(m_widgets->Grid);
+}
+
+void THistoryPage::RepaintGrid() { m_widgets->Grid->viewport()->update(); }
 
 void THistoryPage::Bind(Tfdb& db)
 {

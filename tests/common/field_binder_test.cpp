@@ -21,10 +21,10 @@ const char* kObjects =
 TEST(DeclaredWidth, IsTheWidthOfATextColumnOnly)
 {
     const QList<TFieldDef> fields = {
-        {"lib_fr", "varchar(150)", 150, TFieldType::Text},
-        {"code_art", "integer", 0, TFieldType::Integer},
-        {"valeur", "numeric(15,2)", 15, TFieldType::Float},
-        {"obs", "text", 0, TFieldType::Text},
+        {"lib_fr", 150, TFieldType::Text},
+        {"code_art", 0, TFieldType::Integer},
+        {"valeur", 15, TFieldType::Float},
+        {"obs", 0, TFieldType::Text},
     };
     const struct {
         const char* column;

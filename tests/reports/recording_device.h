@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 struct TRecordedText {
@@ -164,6 +165,8 @@ public:
     explicit TRecordingDevice(QSizeF pageMm) : m_pageMm(pageMm), m_engine(kDotsPerMm) {}
     QPaintEngine* paintEngine() const override { return &m_engine; }
     TRecordedPage Page() const { return m_engine.page; }
+    // What was drawn since the last call: one page of a run of pages.
+    TRecordedPage TakePage() { return std::exchange(m_engine.page, TRecordedPage()); }
 
 protected:
     int metric(PaintDeviceMetric m) const override

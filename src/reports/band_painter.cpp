@@ -54,6 +54,18 @@ QPen penOf(const TElement& e)
     return pen;
 }
 
+// Every change of font or pen is recorded in the page: only real changes are
+// made, which keeps a page of 30 framed rows small.
+void setFont(QPainter& painter, const QFont& font)
+{
+    if (painter.font() != font) painter.setFont(font);
+}
+
+void setPen(QPainter& painter, const QPen& pen)
+{
+    if (painter.pen() != pen) painter.setPen(pen);
+}
+
 QString textOf(const TElement& e, const TPrintContext& context)
 {
     switch (e.kind) {
@@ -75,8 +87,8 @@ void paintText(QPainter& painter, const TElement& e, const QRectF& rect, const Q
     QTextOption option(e.alignment | Qt::AlignAbsolute);
     option.setWrapMode(e.kind == TElementKind::Memo ? QTextOption::WordWrap : QTextOption::NoWrap);
     option.setTextDirection(page.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    painter.setFont(ElementFont(e.font, page));
-    painter.setPen(Qt::black);
+    setFont(painter, ElementFont(e.font, page));
+    setPen(painter, QPen(Qt::black));
     // Half a millimetre of room inside a frame, as a ruled form leaves.
     const qreal inset = MmToUnits(0.5);
     painter.drawText(rect.adjusted(inset, 0, -inset, 0), text, option);
@@ -87,13 +99,12 @@ void paintElement(QPainter& painter, const TElement& e, QPointF originMm, const 
 {
     const QRectF rect = unitsRect(e.rect, originMm);
     if (e.kind == TElementKind::Line) {
-        painter.setPen(penOf(e));
+        setPen(painter, penOf(e));
         painter.drawLine(rect.topLeft(), rect.bottomRight());
         return;
     }
     if (e.kind == TElementKind::Rectangle || e.frame) {
-        painter.setPen(penOf(e));
-        painter.setBrush(Qt::NoBrush);
+        setPen(painter, penOf(e));
         painter.drawRect(rect);
     }
     paintText(painter, e, rect, textOf(e, context), page);

@@ -11,7 +11,11 @@ TPageSet::~TPageSet() = default;
 
 void TPageSet::AddPage(const QPicture& page)
 {
-    m_pages.push_back(QByteArray(page.data(), page.size()));
+    // A page repeats its fonts, pens and cell frames: compressed it takes a
+    // tenth of the memory, which a register of 3,000 pages needs.
+    QByteArray compressed = qCompress(reinterpret_cast<const uchar*>(page.data()), int(page.size()), 1);
+    compressed.squeeze();  // qCompress keeps room for the uncompressed size
+    m_pages.push_back(std::move(compressed));
     emit pageAvailable(Count());
 }
 
@@ -31,7 +35,8 @@ void TPageSet::PaintPage(int n, QPainter& painter, qreal dotsPerMm) const
 {
     if (n < 1 || n > Count()) return;
     QPicture picture;
-    const QByteArray& bytes = m_pages[size_t(n - 1)];
+    const QByteArray bytes = PageData(n);
+    if (bytes.isEmpty()) return;
     picture.setData(bytes.constData(), uint(bytes.size()));
     painter.save();
     // Replaying, a picture scales itself from the resolution of the screen to
@@ -48,7 +53,7 @@ void TPageSet::PaintPage(int n, QPainter& painter, qreal dotsPerMm) const
 QByteArray TPageSet::PageData(int n) const
 {
     if (n < 1 || n > Count()) return QByteArray();
-    return m_pages[size_t(n - 1)];
+    return qUncompress(m_pages[size_t(n - 1)]);
 }
 
 qreal DotsPerMm(const QPaintDevice& device)

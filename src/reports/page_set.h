@@ -1,8 +1,8 @@
 #pragma once
 // The pages of a generated report, each a picture recorded in report units.
 // PaintPage is the one way a page reaches a device: the preview, the printer
-// and the PDF writer all go through it. Pages are kept as the compact bytes of
-// their pictures and turned back into pictures only when painted.
+// and the PDF writer all go through it. Pages are kept as the compressed bytes
+// of their pictures and turned back into pictures only when painted.
 
 #include <QByteArray>
 #include <QObject>
@@ -63,7 +63,8 @@ public:
     // version, or one that is cut short or damaged.
     void Load(const QString& fileName);
 
-    // The recorded bytes of page n (from 1), as the report file keeps them.
+    // The recorded picture of page n (from 1), as bytes; empty when out of
+    // range or damaged.
     QByteArray PageData(int n) const;
 
 signals:
@@ -73,7 +74,7 @@ signals:
 private:
     QString m_title;
     QSizeF m_pageSizeMm{210, 297};
-    std::vector<QByteArray> m_pages;
+    std::vector<QByteArray> m_pages;  // qCompress'ed QPicture data
     bool m_finished = false;
 };
 

@@ -9,6 +9,7 @@
 //   quint32   page count
 //   page count × (quint64 offset from the start of the file, quint32 length)
 //   the pages, each the bytes of a QPicture (which carry their own format)
+//   compressed by qCompress (a 4-byte length, then a zlib stream)
 
 #include "reports/page_set.h"
 
@@ -24,8 +25,12 @@ namespace {
 constexpr char kMagic[8] = {'T', 'O', 'L', 'V', 'Q', 'R', 'P', '\n'};
 constexpr quint32 kFormatVersion = 1;
 constexpr auto kStreamVersion = QDataStream::Qt_6_0;
-// Each page is a QPicture, whose bytes start so.
-const QByteArray kPictureTag = QByteArrayLiteral("QPIC");
+// A page is a compressed QPicture: its uncompressed length, then a zlib
+// stream, whose first byte says "deflate".
+bool looksLikePage(const QByteArray& page)
+{
+    return page.size() > 6 && (uchar(page[4]) & 0x0f) == 8;
+}
 
 QString shownName(const QString& fileName)
 {
@@ -120,7 +125,7 @@ void TPageSet::Load(const QString& fileName)
         if (e.offset > quint64(fileSize) || e.length > quint64(fileSize) - e.offset || !file.seek(qint64(e.offset)))
             refuse(fileName, damaged);
         QByteArray page = file.read(qint64(e.length));
-        if (page.size() != qsizetype(e.length) || !page.startsWith(kPictureTag)) refuse(fileName, damaged);
+        if (page.size() != qsizetype(e.length) || !looksLikePage(page)) refuse(fileName, damaged);
         pages.push_back(std::move(page));
     }
 

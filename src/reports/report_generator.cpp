@@ -93,6 +93,7 @@ void TReportGenerator::startPage()
     const QSizeF size = m_def.page.PageSizeMm();
     m_picture->setBoundingRect(QRect(0, 0, int(MmToUnits(size.width())), int(MmToUnits(size.height()))));
     m_painter.begin(m_picture.get());
+    m_painter.setBrush(Qt::NoBrush);
     m_y = m_def.page.marginTop;
     m_pageHasBody = false;
     if (m_def.pageHeader) printBand(*m_def.pageHeader, false);

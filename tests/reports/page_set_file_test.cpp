@@ -85,7 +85,8 @@ TEST_F(PageSetFile, RefusesFilesThatAreNotWholeReportFiles)
     const QByteArray good = saved();
     QByteArray otherVersion = good;
     otherVersion[11] = char(2);  // the format version, big-endian after the magic
-    QByteArray hugeCount = good.left(60);
+    // magic, version, title, page size, units and count come before the index
+    const qsizetype indexStart = 8 + 4 + 4 + 2 * pages.Title().size() + 16 + 4 + 4;
     struct Case {
         const char* name;
         QByteArray bytes;
@@ -98,7 +99,7 @@ TEST_F(PageSetFile, RefusesFilesThatAreNotWholeReportFiles)
         {"a picture alone", pages.PageData(1), "ce n'est pas un fichier d'état de ce programme."},
         {"other version", otherVersion, "il est de la version 2 du format, ce programme lit la version 1."},
         {"cut in the header", good.left(20), "il est incomplet ou endommagé."},
-        {"cut in the index", good.left(good.indexOf("QPIC") - 5), "il est incomplet ou endommagé."},
+        {"cut in the index", good.left(indexStart + 6), "il est incomplet ou endommagé."},
         {"cut in the last page", good.left(good.size() - 10), "il est incomplet ou endommagé."},
     };
     TPageSet shown;

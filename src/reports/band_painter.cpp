@@ -79,6 +79,13 @@ QString textOf(const TElement& e, const TPrintContext& context)
     return QString();
 }
 
+bool hasRightToLeftLetter(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.direction() == QChar::DirR || c.direction() == QChar::DirAL) return true;
+    return false;
+}
+
 void paintText(QPainter& painter, const TElement& e, const QRectF& rect, const QString& text, const TPageSetup& page)
 {
     if (text.isEmpty()) return;
@@ -86,7 +93,12 @@ void paintText(QPainter& painter, const TElement& e, const QRectF& rect, const Q
     // whatever the direction of its script.
     QTextOption option(e.alignment | Qt::AlignAbsolute);
     option.setWrapMode(e.kind == TElementKind::Memo ? QTextOption::WordWrap : QTextOption::NoWrap);
-    option.setTextDirection(page.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    // A text without Arabic (an amount, a date, a number, French) reads left
+    // to right on any page: under a right-to-left base "18 501.00" would come
+    // out as "501.00 18". Arabic takes the page's direction, which places
+    // the digits and Latin words mixed into it.
+    const bool rtl = page.rightToLeft && hasRightToLeftLetter(text);
+    option.setTextDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
     setFont(painter, ElementFont(e.font, page));
     setPen(painter, QPen(Qt::black));
     // Half a millimetre of room inside a frame, as a ruled form leaves.

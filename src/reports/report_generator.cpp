@@ -22,7 +22,14 @@ bool TReportGenerator::GenerateSlice(int maxPages)
     if (m_done) return false;
     if (!m_started) start();
     const int target = m_pages.Count() + std::max(1, maxPages);
-    while (!m_done && m_pages.Count() < target) step();
+    try {
+        while (!m_done && m_pages.Count() < target) step();
+    } catch (...) {
+        // The pages finished so far stay; the one being laid out is dropped.
+        m_done = true;
+        if (m_painter.isActive()) m_painter.end();
+        throw;
+    }
     return !m_done;
 }
 

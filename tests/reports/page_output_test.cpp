@@ -54,11 +54,11 @@ protected:
 #define RUN_TOOL(out, program, ...)                                                        \
     if (QStandardPaths::findExecutable(QStringLiteral(program)).isEmpty())                 \
         GTEST_SKIP() << program " is not installed (poppler-utils)";                       \
-    QProcess process_;                                                                     \
-    process_.start(QStringLiteral(program), QStringList{__VA_ARGS__});                     \
-    ASSERT_TRUE(process_.waitForFinished(30000));                                          \
-    ASSERT_EQ(process_.exitCode(), 0) << process_.readAllStandardError().toStdString();    \
-    const QString out = QString::fromUtf8(process_.readAllStandardOutput())
+    QProcess out##_process;                                                                     \
+    out##_process.start(QStringLiteral(program), QStringList{__VA_ARGS__});                     \
+    ASSERT_TRUE(out##_process.waitForFinished(30000));                                          \
+    ASSERT_EQ(out##_process.exitCode(), 0) << out##_process.readAllStandardError().toStdString();    \
+    const QString out = QString::fromUtf8(out##_process.readAllStandardOutput())
 
 // Letters as the reader sees them: Arabic presentation forms back to plain
 // letters, the lengthening strokes that only stretch a heading dropped.
@@ -142,4 +142,14 @@ TEST_F(PageOutput, PdfHoldsTheFrenchAndArabicTexts)
         EXPECT_TRUE(read.contains(expected)) << expected.toStdString() << "\n" << text.toStdString();
     for (const QString& arabic : {QStringLiteral("خزانة حديدية"), QStringLiteral("سجـل الجـرد العـام")})
         EXPECT_TRUE(read.contains(plain(arabic))) << arabic.toStdString() << "\n" << text.toStdString();
+
+    // The same register mirrored for Arabic readers, kept beside it.
+    def.page.rightToLeft = true;
+    for (std::optional<TBand>* band : {&def.pageHeader, &def.columnHeader, &def.detail})
+        **band = MirrorBand(**band, def.page.PrintableWidthMm());
+    TReportGenerator(def, std::make_unique<TMemoryRowSource>(rl::Names(), rows), pages).GenerateAll();
+    const QString arabicFile = QDir::temp().filePath(QStringLiteral("tolvane-report-demo-ar.pdf"));
+    WritePdf(pages, arabicFile);
+    RUN_TOOL(arabicText, "pdftotext", QStringLiteral("-layout"), arabicFile, QStringLiteral("-"));
+    EXPECT_TRUE(plain(arabicText).contains(plain(QStringLiteral("تعيـن الشيئ المجـرود")))) << arabicText.toStdString();
 }

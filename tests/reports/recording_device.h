@@ -19,6 +19,7 @@
 struct TRecordedText {
     QString text;
     QStringList parts;  // the items drawn, in reading order
+    bool rightToLeft = false;  // a later item was drawn left of an earlier one
     QRectF box;  // mm: left, top of the ascent, width, ascent + descent
     double baseline = 0;  // mm
     QFont font;
@@ -105,6 +106,7 @@ public:
         if (!page.texts.empty() && continues(page.texts.back(), t)) {
             TRecordedText& last = page.texts.back();
             last.parts << t.text;
+            if (t.box.right() <= last.box.left() + 0.05) last.rightToLeft = true;
             last.box = last.box.united(t.box);
             last.text += t.text;
             return;

@@ -1,5 +1,7 @@
 #include "reports/report_generator.h"
 
+#include "data/engine.h"
+
 #include "reports/recording_device.h"
 #include "reports/register_like.h"
 
@@ -253,8 +255,51 @@ TEST(ReportGenerator, MirroredRightToLeftLayout)
     EXPECT_GT(numberCaption->box.left(), remarkCaption->box.right());
     EXPECT_NEAR(page.columnOf(*numberCaption).right(), 200, 0.01);
     EXPECT_EQ(page.Under(QStringLiteral("رقم الجرد")), QStringList{number(1)});
+    // Numbers read left to right in a right-to-left page: "1 234.50", not "234.50 1".
+    const TRecordedText* amount = page.Find(QStringLiteral("1 234.50"));
+    ASSERT_TRUE(amount);
+    EXPECT_FALSE(amount->rightToLeft) << amount->parts.join(u'|').toStdString();
+    EXPECT_TRUE(page.Find(QStringLiteral("رقم الجرد"))->rightToLeft);
     // The article was left-aligned: mirrored, it ends at its frame's right edge.
     const TRecordedText* article = page.Find(QStringLiteral("CHAISE 1"));
     ASSERT_TRUE(article);
     EXPECT_NEAR(article->box.right(), page.columnOf(*article).right() - 0.5, 0.3);
+}
+
+namespace {
+
+// Rows that fail after a while, as a dossier locked by another program may.
+class TFailingSource final : public TRowSource {
+public:
+    bool Next() override
+    {
+        if (++m_row > 2 * rl::kRowsPerPage + 3) throw SqlError(QStringLiteral("database is locked"), SqlError::Kind::Busy);
+        return true;
+    }
+    QStringList FieldNames() const override { return rl::Names(); }
+    QVariant Value(int column) const override { return column == 0 ? QVariant(m_row) : QVariant(); }
+
+private:
+    int m_row = 0;
+};
+
+}  // namespace
+
+// A source that fails stops generation with its error: the pages finished
+// before stay, nothing more is laid out and the set is not marked finished.
+TEST(ReportGenerator, SourceErrorStopsGeneration)
+{
+    TReportDefinition def = rl::Definition();
+    TPageSet pages;
+    TReportGenerator generator(def, std::make_unique<TFailingSource>(), pages);
+    try {
+        generator.GenerateAll();
+        ADD_FAILURE() << "no error";
+    } catch (const SqlError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("database is locked"));
+    }
+    EXPECT_EQ(pages.Count(), 2);
+    EXPECT_FALSE(pages.Finished());
+    EXPECT_FALSE(generator.GenerateSlice(4));
+    EXPECT_EQ(pages.Count(), 2);
 }

@@ -1,9 +1,11 @@
-// tolvane-bench-reports [--rows N]: a register-like report of N rows (default
-// 100,000) laid out, saved, loaded and written as PDF, each step timed.
-// Rows come from memory, so the figures are the engine's own.
+// tolvane-bench-reports [--rows N | --dossier FILE.MDB]: a register-like
+// report laid out, saved, loaded and written as PDF, each step timed. Its rows
+// come from memory (N, default 100,000: the engine's own figures) or from the
+// objects of a dossier read through a query, as the register report reads them.
 
 #include "bench/bench_timing.h"
 
+#include "data/sqlite_engine.h"
 #include "reports/page_output.h"
 #include "reports/page_set.h"
 #include "reports/report_generator.h"
@@ -14,6 +16,7 @@
 #include <QGuiApplication>
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <cstdio>
 
@@ -88,6 +91,28 @@ std::unique_ptr<TRowSource> rows(int n)
     return std::make_unique<TMemoryRowSource>(names, std::move(out));
 }
 
+// Processor time of the process, in milliseconds: on a machine shared with
+// other work it varies much less than the wall clock.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+struct TStep {
+    double wall = 0, cpu = 0;
+};
+
+TStep measured(const std::function<void()>& fn)
+{
+    const double before = cpuMs();
+    TStep s;
+    s.wall = timed(fn);
+    s.cpu = cpuMs() - before;
+    return s;
+}
+
 long peakKb()
 {
     rusage usage{};
@@ -107,28 +132,46 @@ int main(int argc, char** argv)
 
     TReportDefinition def = registerDefinition();
     TPageSet pages;
-    double firstPage = 0;
-    const double all = timed([&] {
-        TReportGenerator generator(def, rows(n), pages);
-        firstPage = timed([&] { generator.GenerateSlice(1); });
+    std::unique_ptr<TRowSource> source;  // set up outside the clock
+    TSqliteEngine engine;
+    if (const qsizetype i = args.indexOf(QStringLiteral("--dossier")); i > 0 && i + 1 < args.size()) {
+        engine.open(args[i + 1], true);
+        {
+            const auto count = engine.query(QStringLiteral("select count(*) from inventaire"));
+            n = count->next() ? int(count->intValue(0)) : 0;
+        }
+        source = std::make_unique<TCursorRowSource>(engine.query(QStringLiteral(
+            "select num_inv, date_entree, code_art as article, code_provenance as provenance, valeur, "
+            "code_affectation as affectation, date_sortie, obs from inventaire order by num_inv")));
+    } else {
+        source = rows(n);
+    }
+    TStep firstPage;
+    const TStep all = measured([&] {
+        TReportGenerator generator(def, std::move(source), pages);
+        firstPage = measured([&] { generator.GenerateSlice(1); });
         while (generator.GenerateSlice(4)) {}
     });
     const long generatedKb = peakKb();
 
     const QString qrp = QDir::temp().filePath(QStringLiteral("tolvane-bench.QRP"));
     const QString pdf = QDir::temp().filePath(QStringLiteral("tolvane-bench.pdf"));
-    const double save = timed([&] { pages.Save(qrp); });
+    const TStep save = measured([&] { pages.Save(qrp); });
     TPageSet loaded;
-    const double load = timed([&] { loaded.Load(qrp); });
-    const double writePdf = timed([&] { WritePdf(loaded, pdf); });
+    const TStep load = measured([&] { loaded.Load(qrp); });
+    const TStep writePdf = measured([&] { WritePdf(loaded, pdf); });
 
+    const auto line = [](const char* what, const TStep& s, const QString& extra = {}) {
+        std::printf("%-16s %9.1f ms wall %9.1f ms cpu %s\n", what, s.wall, s.cpu, qPrintable(extra));
+    };
     std::printf("rows %d, pages %d, page 2 recorded in %.1f KiB\n", n, pages.Count(), pages.PageData(2).size() / 1024.0);
-    std::printf("first page       %9.1f ms (rows set up included in all pages)\n", firstPage);
-    std::printf("all pages        %9.1f ms\n", all);
-    std::printf("save .QRP        %9.1f ms  (%.1f MiB)\n", save, QFileInfo(qrp).size() / 1048576.0);
-    std::printf("load .QRP        %9.1f ms\n", load);
-    std::printf("PDF, all pages   %9.1f ms  (%.1f MiB)\n", writePdf, QFileInfo(pdf).size() / 1048576.0);
-    std::printf("peak memory      %9.1f MiB after generation, %.1f MiB at the end\n", generatedKb / 1024.0, peakKb() / 1024.0);
+    line("first page", firstPage);
+    line("all pages", all);
+    line("save .QRP", save, QStringLiteral("(%1 MiB)").arg(QFileInfo(qrp).size() / 1048576.0, 0, 'f', 1));
+    line("load .QRP", load);
+    line("PDF, all pages", writePdf, QStringLiteral("(%1 MiB)").arg(QFileInfo(pdf).size() / 1048576.0, 0, 'f', 1));
+    std::printf("peak memory      %9.1f MiB after generation, %.1f MiB at the end (the rows in memory included)\n",
+                generatedKb / 1024.0, peakKb() / 1024.0);
     QFile::remove(qrp);
     QFile::remove(pdf);
     return 0;

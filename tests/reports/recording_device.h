@@ -20,6 +20,7 @@ struct TRecordedText {
     QString text;
     QStringList parts;  // the items drawn, in reading order
     bool rightToLeft = false;  // a later item was drawn left of an earlier one
+    QRectF clip;  // mm: what of the text may show; null when nothing is cut
     QRectF box;  // mm: left, top of the ascent, width, ascent + descent
     double baseline = 0;  // mm
     QFont font;
@@ -89,6 +90,11 @@ public:
     void updateState(const QPaintEngineState& state) override
     {
         if (state.state() & DirtyTransform) m_transform = state.transform();
+        if (state.state() & (DirtyClipPath | DirtyClipRegion)) {
+            const QRectF r = state.state() & DirtyClipPath ? state.clipPath().boundingRect() : QRectF(state.clipRegion().boundingRect());
+            m_clip = state.clipOperation() == Qt::NoClip ? QRectF() : QRectF(mm(r.topLeft()), mm(r.bottomRight()));
+        }
+        if ((state.state() & DirtyClipEnabled) && !state.isClipEnabled()) m_clip = QRectF();
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
 
@@ -99,6 +105,7 @@ public:
         TRecordedText t;
         t.text = item.text();
         t.parts = QStringList{t.text};
+        t.clip = m_clip;
         t.font = item.font();
         t.baseline = base.y();
         t.box = QRectF(base.x(), base.y() - item.ascent() * scale, item.width() * scale,
@@ -158,6 +165,7 @@ private:
     QPointF mm(QPointF logical) const { return m_transform.map(logical) / m_dotsPerMm; }
     double m_dotsPerMm;
     QTransform m_transform;
+    QRectF m_clip;
 };
 
 // A page-sized device at 100 dots per millimetre.

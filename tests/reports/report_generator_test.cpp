@@ -190,6 +190,27 @@ TEST(ReportGenerator, HooksChangeCaptionsHeightsAndTexts)
     EXPECT_LT(baselineOf(page, QStringLiteral("ligne A")), baselineOf(page, QStringLiteral("ligne B")));
 }
 
+// A text longer than its cell is cut at the cell's edge instead of running
+// into the next column; one that fits is left alone.
+TEST(ReportGenerator, TextsAreCutAtTheirCell)
+{
+    TReportDefinition def = rl::Definition();
+    const QString longText(120, QChar(0x0645));  // 120 Arabic letters in a 90 mm column
+    std::vector<QVariantList> rows = {{1, longText, 10.0, QString(), 1}, {2, QStringLiteral("CHAISE"), 10.0, QString(), 1}};
+    TPageSet pages;
+    generate(def, std::make_unique<TMemoryRowSource>(rl::Names(), rows), pages);
+    const TRecordedPage page = RecordPage(pages, 1);
+    const TRecordedText* cut = page.Find(longText);
+    const TRecordedText* whole = page.Find(QStringLiteral("CHAISE"));
+    ASSERT_TRUE(cut && whole);
+    const QRectF cell = page.columnOf(*whole);
+    EXPECT_GT(cut->box.width(), cell.width());
+    ASSERT_FALSE(cut->clip.isNull());
+    EXPECT_GE(cut->clip.left(), cell.left() - 0.01);
+    EXPECT_LE(cut->clip.right(), cell.right() + 0.01);
+    EXPECT_TRUE(whole->clip.isNull());
+}
+
 // A report without a dataset prints one detail band per yes of need-data.
 TEST(ReportGenerator, NeedDataDrivesTheDetailBands)
 {

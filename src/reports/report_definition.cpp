@@ -96,6 +96,37 @@ QVariant TGroup::KeyOf(const TRowValues& row) const
 
 namespace {
 
+void visit(TBand& band, const std::function<void(TBand&)>& fn)
+{
+    fn(band);
+    for (TBand& child : band.children) visit(child, fn);
+}
+
+}  // namespace
+
+void TReportDefinition::ForEachBand(const std::function<void(TBand&)>& fn)
+{
+    for (std::optional<TBand>* band : {&pageHeader, &columnHeader})
+        if (*band) visit(**band, fn);
+    for (TGroup& group : groups) visit(group.header, fn);
+    if (detail) visit(*detail, fn);
+    for (auto it = groups.rbegin(); it != groups.rend(); ++it)
+        if (it->footer) visit(*it->footer, fn);
+    for (std::optional<TBand>* band : {&summary, &pageFooter})
+        if (*band) visit(**band, fn);
+}
+
+TElement* TReportDefinition::Element(const QString& name)
+{
+    TElement* found = nullptr;
+    ForEachBand([&](TBand& band) {
+        if (!found) found = band.Element(name);
+    });
+    return found;
+}
+
+namespace {
+
 Qt::Alignment mirrored(Qt::Alignment a)
 {
     const Qt::Alignment horizontal = a & Qt::AlignHorizontal_Mask;

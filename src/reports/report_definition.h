@@ -75,6 +75,9 @@ struct TElement {
 enum class TBandKind { PageHeader, ColumnHeader, GroupHeader, Detail, GroupFooter, Summary, PageFooter, Child };
 
 struct TBand {
+    TBand() = default;
+    TBand(TBandKind kind, QString name, double heightMm) : kind(kind), name(std::move(name)), height(heightMm) {}
+
     TBandKind kind = TBandKind::Detail;
     QString name;
     double height = 0;  // mm
@@ -121,6 +124,12 @@ struct TReportDefinition {
     std::function<bool()> needData;
     // Once, before the first page is laid out (captions filled from the dossier).
     std::function<void(TReportDefinition&)> beforeGenerate;
+
+    // The first element of that name in any band (children and groups
+    // included, page header first), or null.
+    TElement* Element(const QString& name);
+    // Every band, children included, in the order they are described.
+    void ForEachBand(const std::function<void(TBand&)>& fn);
 };
 
 // The band with every element's position mirrored across the printable width

@@ -144,6 +144,8 @@ TEST_F(PageSetFile, UnwritablePlacesAreReportedWithTheReason)
     ASSERT_TRUE(QDir().mkpath(locked));
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const QString inLocked = locked + QStringLiteral("/registre.QRP");
-    if (!QFile(inLocked).open(QIODevice::WriteOnly)) EXPECT_THROW(pages.Save(inLocked), ReportFileError);
+    if (!QFile(inLocked).open(QIODevice::WriteOnly)) {
+        EXPECT_THROW(pages.Save(inLocked), ReportFileError);
+    }
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }

@@ -4,6 +4,7 @@
 // object, a footer with a rule. Its geometry is fixed so tests can count the
 // rows a page holds.
 
+#include "reports/report_columns.h"
 #include "reports/report_definition.h"
 #include "reports/row_source.h"
 
@@ -15,19 +16,13 @@ inline constexpr double kHeader = 20, kColumns = 10, kRow = 5, kFooter = 10;
 // A4 portrait, 10 mm margins: 277 mm of which the headers and footer take 40.
 inline constexpr int kRowsPerPage = int((297 - 20 - kHeader - kColumns - kFooter) / kRow);  // 47
 
-struct TColumn {
-    double width;
-    QString french, arabic, field, mask;
-    Qt::Alignment alignment;
-};
-
-inline std::vector<TColumn> Columns()
+inline std::vector<TColumnSpec> Columns()
 {
     return {
-        {20, QStringLiteral("No INV"), QStringLiteral("رقم الجرد"), QStringLiteral("num_inv"), QStringLiteral("0000000"), Qt::AlignLeft | Qt::AlignVCenter},
-        {90, QStringLiteral("Désignation de l'Article"), QStringLiteral("تعيـن الشيئ المجـرود"), QStringLiteral("article"), QString(), Qt::AlignLeft | Qt::AlignVCenter},
-        {40, QStringLiteral("valeur"), QStringLiteral("قيمتـه"), QStringLiteral("valeur"), QStringLiteral("### ### ##0.00"), Qt::AlignRight | Qt::AlignVCenter},
-        {40, QStringLiteral("Observation"), QStringLiteral("مـلاحظـات"), QStringLiteral("obs"), QString(), Qt::AlignLeft | Qt::AlignVCenter},
+        {20, {QStringLiteral("No INV"), QStringLiteral("رقم الجرد")}, QStringLiteral("num_inv"), QStringLiteral("0000000")},
+        {90, {QStringLiteral("Désignation de l'Article"), QStringLiteral("تعيـن الشيئ المجـرود")}, QStringLiteral("article")},
+        {40, {QStringLiteral("valeur"), QStringLiteral("قيمتـه")}, QStringLiteral("valeur"), QStringLiteral("### ### ##0.00"), Qt::AlignRight | Qt::AlignVCenter},
+        {40, {QStringLiteral("Observation"), QStringLiteral("مـلاحظـات")}, QStringLiteral("obs"), QString(), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("f_obs")},
     };
 }
 
@@ -46,18 +41,7 @@ inline TReportDefinition Definition()
 
     TBand columns{TBandKind::ColumnHeader, QStringLiteral("columns"), kColumns};
     TBand detail{TBandKind::Detail, QStringLiteral("detail"), kRow};
-    double x = 0;
-    for (const TColumn& c : Columns()) {
-        TElement french = TElement::Label(QStringLiteral("h_") + c.field, QRectF(x, 0, c.width, 5), c.french, Qt::AlignHCenter | Qt::AlignVCenter);
-        TElement arabic = TElement::Label(QStringLiteral("ha_") + c.field, QRectF(x, 5, c.width, 5), c.arabic, Qt::AlignHCenter | Qt::AlignVCenter);
-        french.font.size = arabic.font.size = 8;
-        columns.Add(TElement::Box(QRectF(x, 0, c.width, kColumns))).Add(french).Add(arabic);
-        TElement cell = TElement::Field(QStringLiteral("f_") + c.field, QRectF(x, 0, c.width, kRow), c.field, c.mask, c.alignment);
-        cell.frame = true;
-        cell.font.size = 8;
-        detail.Add(cell);
-        x += c.width;
-    }
+    AddColumns(columns, 0, kColumns, detail, Columns());
     def.columnHeader = columns;
     def.detail = detail;
 

@@ -139,7 +139,8 @@ TEST(ReportGenerator, ChildBands)
     def.detail->children.push_back(remark);
     TBand summary{TBandKind::Summary, QStringLiteral("summary"), 10};
     summary.Add(TElement::Label(QStringLiteral("nb"), QRectF(0, 0, 190, 10), QStringLiteral("NB : fin du registre")));
-    TBand signatures{TBandKind::Child, QStringLiteral("signatures"), 20, {}, true, true};
+    TBand signatures{TBandKind::Child, QStringLiteral("signatures"), 20};
+    signatures.forceNewPage = true;
     signatures.Add(TElement::Label(QStringLiteral("chef"), QRectF(0, 0, 90, 10), QStringLiteral("LE CHEF D'ETABLISSEMENT")));
     summary.children.push_back(signatures);
     def.summary = summary;
@@ -178,11 +179,17 @@ TEST(ReportGenerator, HooksChangeCaptionsHeightsAndTexts)
     def.pageHeader->beforePrint = [](TBand& band, const TPrintContext& context, bool&) {
         band.Element(QStringLiteral("title"))->text = QStringLiteral("LISTE DES OBJETS ( page %1 )").arg(context.page);
     };
+    def.beforeGenerate = [](TReportDefinition& report) {
+        report.Element(QStringLiteral("establishment"))->text = QStringLiteral("LYCEE EL IDRISSI");
+        report.Element(QStringLiteral("valeur_caption1"))->text = QStringLiteral("القيمة");
+    };
 
     TPageSet pages;
     generate(def, rl::Rows(5), pages);
     const TRecordedPage page = RecordPage(pages, 1);
     EXPECT_TRUE(page.Has(QStringLiteral("LISTE DES OBJETS ( page 1 )")));
+    EXPECT_TRUE(page.Has(QStringLiteral("LYCEE EL IDRISSI")));
+    EXPECT_TRUE(page.Has(QStringLiteral("القيمة")));
     EXPECT_EQ(page.Under(QStringLiteral("No INV")), (QStringList{number(1), number(2), number(3), number(5)}));
     EXPECT_EQ(page.Under(QStringLiteral("Observation")).mid(0, 2), (QStringList{QStringLiteral("BON"), QStringLiteral("MAUVAIS")}));
     EXPECT_NEAR(baselineOf(page, number(3)) - baselineOf(page, number(2)), 3 * rl::kRow, 0.01);

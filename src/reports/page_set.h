@@ -12,6 +12,7 @@
 #include <stdexcept>
 #include <vector>
 
+class QPaintDevice;
 class QPainter;
 class QPicture;
 
@@ -79,4 +80,4 @@ private:
 };
 
 // Device units per millimetre of a paint device.
-qreal DotsPerMm(const class QPaintDevice& device);
+qreal DotsPerMm(const QPaintDevice& device);

@@ -52,6 +52,7 @@ void TReportGenerator::step()
         finish();
         return;
     }
+    ++m_records;
     const TRowValues previous = m_row;
     if (m_source) m_row = TRowValues::CopyOf(*m_source, m_names);
 

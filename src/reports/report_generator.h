@@ -40,6 +40,9 @@ public:
     void GenerateAll();
     bool Finished() const { return m_done; }
     int PagesDone() const { return m_pages.Count(); }
+    // The rows walked so far (yes answers of need-data for a report without
+    // a dataset): once finished, 0 says the report had nothing to print.
+    int Records() const { return m_records; }
 
 private:
     void start();
@@ -67,6 +70,7 @@ private:
     bool m_started = false;
     bool m_done = false;
     bool m_haveRow = false;
+    int m_records = 0;
 
     TRowValues m_row;  // the row being printed, then the last one printed
     std::vector<QVariant> m_keys;

@@ -18,10 +18,12 @@ QString number(int n)
     return QStringLiteral("%1").arg(n, 7, 10, QLatin1Char('0'));
 }
 
-void generate(TReportDefinition& def, std::unique_ptr<TRowSource> rows, TPageSet& pages)
+// Lays the whole report out; gives the number of rows walked.
+int generate(TReportDefinition& def, std::unique_ptr<TRowSource> rows, TPageSet& pages)
 {
     TReportGenerator generator(def, std::move(rows), pages);
     generator.GenerateAll();
+    return generator.Records();
 }
 
 // Baseline of the first text item equal to text; fails the test when absent.
@@ -42,7 +44,7 @@ TEST(ReportGenerator, RowsPerPageAndPageCount)
         SCOPED_TRACE(n);
         TReportDefinition def = rl::Definition();
         TPageSet pages;
-        generate(def, rl::Rows(n), pages);
+        EXPECT_EQ(generate(def, rl::Rows(n), pages), n);
         const int expectedPages = std::max(1, (n + rl::kRowsPerPage - 1) / rl::kRowsPerPage);
         ASSERT_EQ(pages.Count(), expectedPages);
         EXPECT_TRUE(pages.Finished());
@@ -233,7 +235,7 @@ TEST(ReportGenerator, NeedDataDrivesTheDetailBands)
     def.detail = detail;
 
     TPageSet pages;
-    generate(def, nullptr, pages);
+    EXPECT_EQ(generate(def, nullptr, pages), 60);
     ASSERT_EQ(pages.Count(), 3);  // 27 bands of 10 mm on 277 mm
     EXPECT_EQ(counter, 61);
     EXPECT_TRUE(RecordPage(pages, 1).Has(QStringLiteral("Section 27")));

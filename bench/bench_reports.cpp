@@ -170,7 +170,7 @@ int main(int argc, char** argv)
     line("save .QRP", save, QStringLiteral("(%1 MiB)").arg(QFileInfo(qrp).size() / 1048576.0, 0, 'f', 1));
     line("load .QRP", load);
     line("PDF, all pages", writePdf, QStringLiteral("(%1 MiB)").arg(QFileInfo(pdf).size() / 1048576.0, 0, 'f', 1));
-    std::printf("peak memory      %9.1f MiB after generation, %.1f MiB at the end (the rows in memory included)\n",
+    std::printf("peak memory      %9.1f MiB after generation, %.1f MiB at the end\n",
                 generatedKb / 1024.0, peakKb() / 1024.0);
     QFile::remove(qrp);
     QFile::remove(pdf);

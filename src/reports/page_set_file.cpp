@@ -125,7 +125,10 @@ void TPageSet::Load(const QString& fileName)
         if (e.offset > quint64(fileSize) || e.length > quint64(fileSize) - e.offset || !file.seek(qint64(e.offset)))
             refuse(fileName, damaged);
         QByteArray page = file.read(qint64(e.length));
-        if (page.size() != qsizetype(e.length) || !looksLikePage(page)) refuse(fileName, damaged);
+        // Inflating checks the page's own checksum: a damaged page is refused
+        // now rather than printed blank later.
+        if (page.size() != qsizetype(e.length) || !looksLikePage(page) || !qUncompress(page).startsWith("QPIC"))
+            refuse(fileName, damaged);
         pages.push_back(std::move(page));
     }
 

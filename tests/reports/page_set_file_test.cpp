@@ -85,6 +85,8 @@ TEST_F(PageSetFile, RefusesFilesThatAreNotWholeReportFiles)
     const QByteArray good = saved();
     QByteArray otherVersion = good;
     otherVersion[11] = char(2);  // the format version, big-endian after the magic
+    QByteArray damagedPage = good;
+    damagedPage[good.size() - 200] = char(~damagedPage[good.size() - 200]);
     // magic, version, title, page size, units and count come before the index
     const qsizetype indexStart = 8 + 4 + 4 + 2 * pages.Title().size() + 16 + 4 + 4;
     struct Case {
@@ -101,6 +103,7 @@ TEST_F(PageSetFile, RefusesFilesThatAreNotWholeReportFiles)
         {"cut in the header", good.left(20), "il est incomplet ou endommagé."},
         {"cut in the index", good.left(indexStart + 6), "il est incomplet ou endommagé."},
         {"cut in the last page", good.left(good.size() - 10), "il est incomplet ou endommagé."},
+        {"a damaged page", damagedPage, "il est incomplet ou endommagé."},
     };
     TPageSet shown;
     shown.Load(path(QStringLiteral("saved.QRP")));

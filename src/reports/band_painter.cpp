@@ -99,8 +99,9 @@ void paintText(QPainter& painter, const TElement& e, const QRectF& rect, const Q
     // the digits and Latin words mixed into it.
     const bool rtl = page.rightToLeft && hasRightToLeftLetter(text);
     option.setTextDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    // Text takes only the pen's colour, black like every frame's pen: the pen
+    // of the frames is kept rather than changed back and forth for each cell.
     setFont(painter, ElementFont(e.font, page));
-    setPen(painter, QPen(Qt::black));
     // Half a millimetre of room inside a frame, as a ruled form leaves.
     const qreal inset = MmToUnits(0.5);
     painter.drawText(rect.adjusted(inset, 0, -inset, 0), text, option);

@@ -50,7 +50,8 @@ public:
     void SetFinished();
 
     // Paints page n (from 1) with its top-left corner at the painter's
-    // origin, dotsPerMm device units to the millimetre. A page out of range
+    // origin, dotsPerMm device units to the millimetre. What is printed, not
+    // the paper: a screen shows the sheet white first. A page out of range
     // paints nothing.
     void PaintPage(int n, QPainter& painter, qreal dotsPerMm) const;
 

@@ -83,7 +83,9 @@ struct TBand {
     double height = 0;  // mm
     std::vector<TElement> elements;
     bool enabled = true;
-    // Child band only: starts on a new page.
+    // Starts on a new page (a child band after its parent's page, a group
+    // header for each group), unless nothing has been printed yet below the
+    // page's own headers.
     bool forceNewPage = false;
     // Printed after this band, in order, each with its own hooks and children.
     std::vector<TBand> children;

@@ -2,29 +2,22 @@
 
 #include "common/interaction.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
 
-namespace {
-
-struct TDecimal {
-    bool negative = false;
-    QString integerDigits;  // at least "0", no leading zeros
-    QString cents;          // always two digits
-};
-
-// Rounds to hundredths the way an accountant expects: the value is first
-// taken at 15 significant digits (the precision a double really carries), then
-// rounded half away from zero. So 1.005, stored as 1.00499999..., gives 1.01
-// and not 1.00. std::to_chars is used because it ignores the C locale, which
-// QApplication sets from the environment.
-bool toDecimal(double amount, TDecimal& out)
+// The value is first taken at 15 significant digits (the precision a double
+// really carries), then rounded half away from zero. So 1.005, stored as
+// 1.00499999..., gives 1.01 and not 1.00. std::to_chars is used because it
+// ignores the C locale, which QApplication sets from the environment.
+bool ToDecimalDigits(double amount, int decimals, TDecimalDigits& out)
 {
     if (!std::isfinite(amount)) return false;
+    decimals = std::clamp(decimals, 0, 15);
     const double magnitude = std::fabs(amount);
 
-    std::string digits;  // the digits of the amount times 100, rounded
+    std::string digits;  // the digits of the amount times 10^decimals, rounded
     if (magnitude != 0.0) {
         char buffer[64];
         const auto res = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14);
@@ -33,9 +26,9 @@ bool toDecimal(double amount, TDecimal& out)
         std::string significant = sci.substr(0, 1) + sci.substr(2, e - 2);  // 15 digits
         const int exponent = std::stoi(sci.substr(e + 1));
 
-        // Digit i of 'significant' stands for 10^(exponent - i); the
-        // hundredths are digit exponent + 2, so that many + 1 digits are kept.
-        const int keep = exponent + 3;
+        // Digit i of 'significant' stands for 10^(exponent - i); the last
+        // decimal kept is digit exponent + decimals, so that many + 1 digits are kept.
+        const int keep = exponent + decimals + 1;
         if (keep >= 0) {
             const auto sigLength = static_cast<int>(significant.size());
             digits = significant.substr(0, static_cast<size_t>(std::min(keep, sigLength)));
@@ -53,14 +46,16 @@ bool toDecimal(double amount, TDecimal& out)
 
     const auto firstNonZero = digits.find_first_not_of('0');
     digits = firstNonZero == std::string::npos ? std::string() : digits.substr(firstNonZero);
-    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
-
+    const auto d = static_cast<size_t>(decimals);
     // An amount that rounds to nothing is shown as 0.00, never as -0.00.
-    out.negative = std::signbit(amount) && digits != "000";
-    out.integerDigits = QString::fromLatin1(digits.data(), static_cast<qsizetype>(digits.size() - 2));
-    out.cents = QString::fromLatin1(digits.data() + digits.size() - 2, 2);
+    out.negative = std::signbit(amount) && !digits.empty();
+    if (digits.size() < d + 1) digits.insert(0, d + 1 - digits.size(), '0');
+    out.integerDigits = QString::fromLatin1(digits.data(), static_cast<qsizetype>(digits.size() - d));
+    out.fraction = QString::fromLatin1(digits.data() + digits.size() - d, static_cast<qsizetype>(d));
     return true;
 }
+
+namespace {
 
 QString groupByThree(const QString& integerDigits)
 {
@@ -77,21 +72,21 @@ QString groupByThree(const QString& integerDigits)
 
 QString FormatMontant(double amount)
 {
-    TDecimal d;
-    if (!toDecimal(amount, d)) return QString();
-    return (d.negative ? QStringLiteral("-") : QString()) + groupByThree(d.integerDigits) + u'.' + d.cents;
+    TDecimalDigits d;
+    if (!ToDecimalDigits(amount, 2, d)) return QString();
+    return (d.negative ? QStringLiteral("-") : QString()) + groupByThree(d.integerDigits) + u'.' + d.fraction;
 }
 
 QString FormatMontantSql(double amount)
 {
-    TDecimal d;
-    if (!toDecimal(amount, d)) {
+    TDecimalDigits d;
+    if (!ToDecimalDigits(amount, 2, d)) {
         const QString shown = std::isnan(amount) ? QStringLiteral("NAN") : amount < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
         ShowMessage(QStringLiteral("'") + shown + QStringLiteral("' n'est pas un montant valide") +
                     QStringLiteral(" --> erreur fformatR"));
         return QString();
     }
-    return (d.negative ? QStringLiteral("-") : QString()) + d.integerDigits + u'.' + d.cents;
+    return (d.negative ? QStringLiteral("-") : QString()) + d.integerDigits + u'.' + d.fraction;
 }
 
 double ParseMontant(const QString& text, bool* ok)

@@ -6,6 +6,18 @@
 
 #include <QString>
 
+// The digits of an amount rounded to a number of decimals the way an
+// accountant expects (half away from zero, on the 15 significant digits a
+// double really carries): integerDigits is at least "0" without leading
+// zeros, fraction has exactly that many digits. False for a value that is not
+// a finite number. Display masks and the two formats below share it.
+struct TDecimalDigits {
+    bool negative = false;  // never for an amount that rounds to zero
+    QString integerDigits;
+    QString fraction;
+};
+bool ToDecimalDigits(double amount, int decimals, TDecimalDigits& out);
+
 // The amount with two decimals, "." as decimal point and the integer digits
 // in groups of three separated by a blank ("### ### ### ### ##0.00").
 // Empty for a value that is not a finite number.

@@ -176,6 +176,7 @@ int ConnectDossier(TDossierOwner* owner, const QString& alias, const QString& fi
             session->SetActive(false);
             return CONNECT_LOGIN_REFUSED;
         }
+        owner->TablesOpening();
         openMembers(*owner, progress);
     } catch (const SqlError& e) {
         // The steps let only a lock get this far: the file is sound but another program holds it.

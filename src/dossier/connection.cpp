@@ -209,8 +209,13 @@ void FinishOpening(Tfdb& db, const QString& file, const QString& choice)
     db.Loadoptions();
     db.BuildNomenclature();
     db.refresh_dernier_num_invent();
+    AddHistoryColumns(db.Database1);
+}
+
+void AddHistoryColumns(TDatabase& db)
+{
     try {
-        db.Database1.Execute(kAddHistoryColumns);
+        db.Execute(kAddHistoryColumns);
     } catch (const SqlError& e) {
         IgnoreError(e, TOLVANE_WHERE);
     }

@@ -21,9 +21,10 @@ struct TKeyListRead {
 };
 
 // Share of the rows above which walking the table in key order beats an
-// index range followed by a sort (measured on a million objects: about 0.12
-// is faster through the index, about 0.20 by the walk).
-inline constexpr double kKeyOrderWalkShare = 0.15;
+// index range followed by a sort (measured on a million objects: up to about
+// 0.2 the index is faster, from about 0.3 the walk; the whole range costs
+// the index and sort two to three times the walk).
+inline constexpr double kKeyOrderWalkShare = 0.25;
 
 // "select keys from table [not indexed] [where condition] order by keys".
 QString KeyListStatement(TEngine& engine, const TKeyListRead& read);

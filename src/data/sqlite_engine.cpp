@@ -282,7 +282,6 @@ struct TSqliteEngine::Connection {
 
     void simple(const char* sql)
     {
-        noteWrite();
         char* err = nullptr;
         if (const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err); rc != SQLITE_OK) {
             const QString msg = QString::fromUtf8(err ? err : "erreur");
@@ -488,6 +487,8 @@ void TSqliteEngine::beginTransaction()
 void TSqliteEngine::commit()
 {
     if (!m_conn->db) return;
+    // Counted whether it succeeds or not: a refused commit rolls back.
+    noteWrite();
     try {
         m_conn->simple("commit");
     } catch (const SqlError& e) {
@@ -512,6 +513,7 @@ void TSqliteEngine::setBusyTimeout(int milliseconds)
 void TSqliteEngine::rollback()
 {
     if (!m_conn->db) return;
+    noteWrite();
     m_conn->transactionDepth = 0;
     if (!sqlite3_get_autocommit(m_conn->db)) m_conn->simple("rollback");
     m_conn->forgetSchema();
@@ -611,6 +613,7 @@ void TSqliteEngine::executeNative(const QString& script)
     // sqlite3_exec stops at a NUL without a word: the rest of the script would be skipped.
     if (script.contains(QChar(u'\0')))
         throw SqlError(QStringLiteral("Le script SQL contient un caractère nul : il est refusé."));
+    noteWrite();
     m_conn->simple(script.toUtf8().constData());
     m_conn->forgetSchema();
 }

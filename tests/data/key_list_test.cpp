@@ -119,6 +119,8 @@ TEST_F(KeyList, ChangeStampMovesWithEveryWriteAndOnlyThen)
     EXPECT_FALSE(moved()) << "a read";
     EXPECT_THROW(e.execute("insert into inventaire (num_inv) values (1)"), SqlError);
     EXPECT_FALSE(moved()) << "a refused statement";
+    EXPECT_THROW(e.execute("alter table inventaire_hist add column code_etat_new byte, autre int"), SqlError);
+    EXPECT_FALSE(moved()) << "a refused statement the dialect made two of";
     e.execute("update inventaire set obs='x' where num_inv=1");
     EXPECT_TRUE(moved()) << "an update";
     e.execute("update inventaire set obs='x' where num_inv=-1");

@@ -21,10 +21,11 @@ struct TKeyListRead {
 };
 
 // Share of the rows above which walking the table in key order beats an
-// index range followed by a sort (measured on a million objects: up to about
-// 0.2 the index is faster, from about 0.3 the walk; the whole range costs
-// the index and sort two to three times the walk).
-inline constexpr double kKeyOrderWalkShare = 0.25;
+// index range followed by a sort. Measured on a million objects: up to about
+// 0.2 the index is faster, around 0.3 the two are even (one or the other by
+// a third, run to run), and the whole range costs the index and its sort two
+// to three times the walk.
+inline constexpr double kKeyOrderWalkShare = 0.4;
 
 // "select keys from table [not indexed] [where condition] order by keys".
 QString KeyListStatement(TEngine& engine, const TKeyListRead& read);

@@ -138,6 +138,13 @@ int main(int argc, char** argv)
             paint(w.Page2()->Grid);
         }));
     }
+    // The day's statement alone (the page's query opened again), without the grid.
+    std::vector<double> dayQuery;
+    for (int r = 0; r < runs; ++r)
+        dayQuery.push_back(timed([&] {
+            db.Query1.Close();
+            db.Query1.Open();
+        }));
     std::vector<double> steps;
     QDate day(2021, 3, 15);
     for (int r = 0; r < runs; ++r) {
@@ -155,6 +162,7 @@ int main(int argc, char** argv)
     out << "user filter + paint:               " << figures(filter) << "\n";
     out << "scroll to last row and back + paint: " << figures(scroll) << "\n";
     out << "history page, day of 1,000 moves:  " << figures(history) << "\n";
+    out << "history day statement alone:       " << figures(dayQuery) << "\n";
     out << "previous/next day with movements:  " << figures(steps) << "\n";
     w.Disconnect();
     return 0;

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -64,6 +65,23 @@ int main(int argc, char** argv)
     const QString file = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     const int runs = argc > 3 ? QString::fromLatin1(argv[3]).toInt() : 10;
     Profile().SetValue(QStringLiteral("DATABASENAME"), file);
+    // The desktop program's start: its window built and shown, the dossier of
+    // the profile connected, the tree page painted; a new window each run.
+    std::vector<double> windowStart;
+    for (int r = 0; r < runs; ++r) {
+        Tfdb fresh;
+        std::unique_ptr<TFTolvane> win;
+        windowStart.push_back(timed([&] {
+            win = std::make_unique<TFTolvane>();
+            win->resize(1280, 800);
+            win->show();
+            win->SetDataModule(&fresh);
+            win->Connect();
+            app.processEvents();
+            (void)win->grab();
+        }));
+        win->Disconnect();
+    }
     TFTolvane w;
     w.resize(1280, 800);
     w.show();
@@ -154,6 +172,7 @@ int main(int argc, char** argv)
         }));
     }
     w.Page2()->Date->setDate(QDate(2021, 3, 15));
+    out << "start (window built, connected, tree page painted): " << figures(windowStart) << "\n";
     out << "start (connect to the tree page ready): " << figures(start) << "\n";
     out << "first visit of the register page:  " << figures(firstVisit) << "\n";
     out << "objects: " << db.db_inventaire.RecordCount() << ", history rows that day: " << db.Query1.RecordCount() << "\n";

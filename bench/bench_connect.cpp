@@ -5,10 +5,13 @@
 // the after-connect steps, and the counts the main window shows. The register
 // dataset is then timed alone (open, count, filter, first screen of rows), and
 // a last pass counts the rows SQLite really handed over in each step, to show
-// that opening, counting and filtering read keys, not rows.
+// that opening, counting and filtering read keys, not rows. Last, the
+// command-line tool's `sql FILE "select 1"` is timed in-process.
 
 #include "sqlite_step_counter.h"
 
+#include "cli/cli_commands.h"
+#include "data/key_list_plan.h"
 #include "dossier/connection.h"
 #include "dossier/fdb.h"
 
@@ -201,9 +204,11 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments();
     QString file;
     int runs = 10;
+    bool atRoot = false;
     for (int i = 1; i < args.size(); ++i) {
         bool ok = true;
         if (args[i] == QLatin1String("--runs") && i + 1 < args.size()) runs = args[++i].toInt(&ok);
+        else if (args[i] == QLatin1String("--at-root")) atRoot = true;
         else if (file.isEmpty() && !args[i].startsWith(QLatin1String("--"))) file = args[i];
         else ok = false;
         if (!ok || runs < 2) {
@@ -212,7 +217,7 @@ int main(int argc, char** argv)
         }
     }
     if (file.isEmpty()) {
-        err << "usage: tolvane-bench-connect FILE [--runs R]   (R >= 2)\n";
+        err << "usage: tolvane-bench-connect FILE [--runs R] [--at-root]   (R >= 2)\n";
         return 2;
     }
     if (!QFileInfo::exists(file)) {
@@ -224,6 +229,8 @@ int main(int argc, char** argv)
     // One data module for the whole run, connected and disconnected again and
     // again, as the desktop program keeps its own.
     Tfdb db;
+    // As the desktop connects: the register opened filtered as the tree's root filters it.
+    db.OpenAtTreeRoot = atRoot;
     StepClock clock(db);
     try {
         out << "dossier " << file << " (" << QFileInfo(file).size() / 1024 << " KiB)\n\n";
@@ -331,6 +338,57 @@ int main(int argc, char** argv)
         t.SetFiltered(false);
         t.SetFilter({});
         db.Database1.Close();
+
+        // --- the plans of a filtered key list ---
+        // Each range read through SQLite's own plan (the code_rub index, then a
+        // sort) and by a walk of the table in key order, alternately; the
+        // plan the program chooses is marked.
+        db.Database1.Open();
+        out << "\nkey list of a code_rub range: index + sort / walk in key order, median of " << runs
+            << " (* = chosen)\n";
+        for (const char* range : {"(code_rub>=10 and code_rub<=36)", "(code_rub>=12 and code_rub<=13)",
+                                  "(code_rub>=16 and code_rub<=36)", "(code_rub>=31 and code_rub<=36)",
+                                  "(code_rub>=23 and code_rub<=30)"}) {
+            TEngine& engine = db.Database1.Engine();
+            const TKeyListRead read{QStringLiteral("inventaire"), {QStringLiteral("num_inv")}, QString::fromLatin1(range), {}};
+            const QString own = QStringLiteral("select num_inv from inventaire where %1 order by num_inv").arg(read.condition);
+            const QString walk =
+                QStringLiteral("select num_inv from inventaire not indexed where %1 order by num_inv").arg(read.condition);
+            std::vector<double> tOwn, tWalk;
+            qint64 rows = 0;
+            for (int run = 0; run < runs; ++run)
+                for (bool walking : {false, true}) {
+                    QElapsedTimer c;
+                    c.start();
+                    auto cursor = engine.query(walking ? walk : own);
+                    rows = 0;
+                    while (cursor->next()) rows += cursor->intValue(0) > 0;
+                    (walking ? tWalk : tOwn).push_back(msSince(c));
+                }
+            const bool chosen = KeyListStatement(engine, read).contains(QLatin1String("not indexed"));
+            const std::optional<double> share = SampledShare(engine, read);
+            out << QStringLiteral("  %1 %2 rows, sampled share %3: %4%5 / %6%7 ms\n")
+                       .arg(QLatin1String(range), -34)
+                       .arg(rows, 7)
+                       .arg(share ? QString::number(*share, 'f', 3) : QStringLiteral("?"))
+                       .arg(fmt(summarize(tOwn).median), chosen ? QString() : QStringLiteral("*"))
+                       .arg(fmt(summarize(tWalk).median), chosen ? QStringLiteral("*") : QString());
+        }
+        db.Database1.Close();
+
+        // --- the command-line tool on one statement ---
+        std::vector<double> tCli;
+        int cliRc = 0;
+        for (int run = 0; run < runs; ++run) {
+            QString cliOut, cliErr, cliIn;
+            QTextStream o(&cliOut), e(&cliErr), i(&cliIn);
+            QElapsedTimer c;
+            c.start();
+            cliRc = RunCli({QStringLiteral("sql"), file, QStringLiteral("select 1")}, o, e, i);
+            tCli.push_back(msSince(c));
+        }
+        out << "\ntolvane-cli sql FILE \"select 1\" (in-process, exit code " << cliRc << ")  " << fmt(summarize(tCli))
+            << "\n";
     } catch (const SqlError& e) {
         err << e.message() << "\n";
         return 1;

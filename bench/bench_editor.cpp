@@ -8,6 +8,7 @@
 #include "dossier/fdb.h"
 #include "dossier/sheet_objects.h"
 #include "nomenclature/nomenclature.h"
+#include "register/ui/edit_inventaire.h"
 #include "register/ui/finventaire.h"
 #include "register/inventaire_history.h"
 
@@ -16,6 +17,9 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -73,6 +77,40 @@ double duplicationRun(const QString& file)
     return complete ? ms : -1;
 }
 
+struct TCloseFigures {
+    TFigures accept, cancel;
+};
+
+// The object editor run as the register runs it (EditInventaire), closed by
+// "Accepter" after a change of its remark, or by "Annuler": the time from the
+// click to the register being back in browse state. On a copy of the dossier.
+TCloseFigures closeRuns(const QString& file, int num, int runs)
+{
+    TCloseFigures figures;
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("COPY.MDB"));
+    if (!QFile::copy(file, copy)) return figures;
+    Tfdb db;
+    if (!open(db, copy)) return figures;
+    QElapsedTimer clock;
+    for (int r = 0; r < runs; ++r) {
+        for (bool accept : {true, false}) {
+            db.db_inventaire.FindKey({num});
+            QTimer::singleShot(0, [&, accept] {
+                auto* w = qobject_cast<TFInventaire*>(QApplication::activeModalWidget());
+                if (!w) return;
+                w->EObs->setText(QStringLiteral("passage %1").arg(r));
+                clock.start();
+                (accept ? w->BAccepter : w->BAnnuler)->click();
+            });
+            EditInventaire(db, false, true);
+            (accept ? figures.accept : figures.cancel).add(double(clock.nsecsElapsed()) / 1e6);
+        }
+    }
+    DisconnectDossier(db);
+    return figures;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -128,6 +166,12 @@ int main(int argc, char** argv)
     out << "add:    row appended, window built and filled: " << add.text() << "\n";
     out << "show and first paint:             " << paint.text() << "\n";
     DisconnectDossier(db);
+
+    const TCloseFigures close = closeRuns(file, num, runs);
+    if (!close.accept.ms.empty()) {
+        out << "\"Accepter\" (a remark changed) to browse: " << close.accept.text() << "\n";
+        out << "\"Annuler\" to browse:                   " << close.cancel.text() << "\n";
+    }
 
     const double dup = duplicationRun(file);
     out << "DupliquerInventaire, 1,000 copies: " << (dup < 0 ? QStringLiteral("failed") : QString::number(dup, 'f', 1) + " ms")

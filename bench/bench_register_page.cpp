@@ -1,11 +1,14 @@
-// tolvane-bench-register FILE [--runs R]: the register page of the main window
-// on a large dossier (run it on a copy: it adds 1,000 movements on one day).
-// Measures switching the section or the filter and painting the first screen
-// of the grid, scrolling from the first to the last row, and the history page
-// for a day with 1,000 movements. Needs a screen or QT_QPA_PLATFORM=offscreen.
+// tolvane-bench-register FILE [--runs R]: the main window on a large dossier
+// (run it on a copy: it adds 1,000 movements on one day). Measures the start
+// (connect to the tree page ready) and the first visit of the register page,
+// switching the section or the filter and painting the first screen of the
+// grid, scrolling from the first to the last row, the history page for a day
+// with 1,000 movements and the previous/next day steps. Needs a screen or
+// QT_QPA_PLATFORM=offscreen.
 
 #include "dossier/fdb.h"
 #include "common/profile.h"
+#include "register/register_commands.h"
 #include "search/user_filter.h"
 #include "register/ui/register_page.h"
 #include "register/ui/register_pages.h"
@@ -24,6 +27,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -61,15 +65,50 @@ int main(int argc, char** argv)
     const QString file = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();
     const int runs = argc > 3 ? QString::fromLatin1(argv[3]).toInt() : 10;
     Profile().SetValue(QStringLiteral("DATABASENAME"), file);
+    // The desktop program's start: its window built and shown, the dossier of
+    // the profile connected, the tree page painted; a new window each run.
+    std::vector<double> windowStart;
+    for (int r = 0; r < runs; ++r) {
+        Tfdb fresh;
+        std::unique_ptr<TFTolvane> win;
+        windowStart.push_back(timed([&] {
+            win = std::make_unique<TFTolvane>();
+            win->resize(1280, 800);
+            win->show();
+            win->SetDataModule(&fresh);
+            win->Connect();
+            app.processEvents();
+            (void)win->grab();
+        }));
+        win->Disconnect();
+    }
     TFTolvane w;
     w.resize(1280, 800);
     w.show();
     Tfdb db;
     w.SetDataModule(&db);
-    w.Connect();
-    if (!db.Connected()) {
-        out << "cannot open " << file << "\n";
-        return 1;
+    // Connections after the first ask for the file: the same one each time.
+    w.ConnectUi.chooseFile = [file](const QString&) { return file; };
+    // The start: the connect command up to the tree page ready, then the
+    // first visit of the register page ("Afficher Tout" applied).
+    std::vector<double> start, firstVisit;
+    for (int r = 0; r < runs; ++r) {
+        if (r > 0) w.Disconnect();
+        start.push_back(timed([&] {
+            w.Connect();
+            app.processEvents();
+        }));
+        if (!db.Connected()) {
+            out << "cannot open " << file << "\n";
+            return 1;
+        }
+        firstVisit.push_back(timed([&] {
+            w.Pages()->setCurrentIndex(1);
+            app.processEvents();
+            paint(w.Page1()->Grid);
+        }));
+        w.Pages()->setCurrentIndex(0);
+        app.processEvents();
     }
     // A thousand movements on one day, for the history page.
     db.Database1.Execute(QStringLiteral("delete from inventaire_hist where date_mvt='15/03/2021'"));
@@ -117,13 +156,33 @@ int main(int argc, char** argv)
             paint(w.Page2()->Grid);
         }));
     }
+    // The day's statement alone (the page's query opened again), without the grid.
+    std::vector<double> dayQuery;
+    for (int r = 0; r < runs; ++r)
+        dayQuery.push_back(timed([&] {
+            db.Query1.Close();
+            db.Query1.Open();
+        }));
+    std::vector<double> steps;
+    QDate day(2021, 3, 15);
+    for (int r = 0; r < runs; ++r) {
+        steps.push_back(timed([&] {
+            const QDate found = MovementDay(db, day, r % 2 ? 1 : -1);
+            if (found.isValid()) day = found;
+        }));
+    }
     w.Page2()->Date->setDate(QDate(2021, 3, 15));
+    out << "start (window built, connected, tree page painted): " << figures(windowStart) << "\n";
+    out << "start (connect to the tree page ready): " << figures(start) << "\n";
+    out << "first visit of the register page:  " << figures(firstVisit) << "\n";
     out << "objects: " << db.db_inventaire.RecordCount() << ", history rows that day: " << db.Query1.RecordCount() << "\n";
     out << "choose a section + paint:          " << figures(section) << "\n";
     out << "\"Afficher Tout\" + paint:           " << figures(all) << "\n";
     out << "user filter + paint:               " << figures(filter) << "\n";
     out << "scroll to last row and back + paint: " << figures(scroll) << "\n";
     out << "history page, day of 1,000 moves:  " << figures(history) << "\n";
+    out << "history day statement alone:       " << figures(dayQuery) << "\n";
+    out << "previous/next day with movements:  " << figures(steps) << "\n";
     w.Disconnect();
     return 0;
 }

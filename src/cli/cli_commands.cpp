@@ -133,24 +133,48 @@ TOptions parse(const QStringList& args)
 
 enum class TOpenMode { Work, Inspect };
 
+// What a statement needs of a dossier: the engine, opened after the version
+// check and the login. No table dataset is opened, so that a statement on a
+// large register does not wait for its key list.
+class TStatementDossier final : public TDossierOwner {
+public:
+    TDatabase Database;
+    TSession Session{&Database};
+    TSession* FindSession() override { return &Session; }
+    TDatabase* FindDatabase() override { return &Database; }
+    QList<TOwnerMember> Members() override { return {}; }
+};
+
+// The connection routine with the tool's login; the absolute path, empty on failure (rc set).
+QString connect(TDossierOwner& owner, const QString& path, const TOptions& o, QTextStream& in, QTextStream& err,
+                bool readOnly, int& rc)
+{
+    rc = 0;
+    if (!QFileInfo(path).isFile()) {
+        err << QStringLiteral("Le fichier « %1 » n'existe pas.").arg(path) << Qt::endl;
+        rc = 2;
+        return {};
+    }
+    const QString file = QFileInfo(path).absoluteFilePath();
+    TCliLogin login(o.user, in, err);
+    TLoginScope scope(&login);
+    const int result = ConnectDossier(&owner, kAlias, file, kAcceptedVersion, true, false, readOnly);
+    if (result != CONNECT_OK) {
+        err << reasonOf(result) << Qt::endl;
+        rc = 3;
+        return {};
+    }
+    return file;
+}
+
 // Opens the dossier as the connect command does, without windows. Inspect
 // opens it read-only and leaves out the connect command's own additions.
 int openDossier(Tfdb& db, const QString& path, const TOptions& o, QTextStream& in, QTextStream& err,
                 TOpenMode mode = TOpenMode::Work)
 {
-    if (!QFileInfo(path).isFile()) {
-        err << QStringLiteral("Le fichier « %1 » n'existe pas.").arg(path) << Qt::endl;
-        return 2;
-    }
-    const QString file = QFileInfo(path).absoluteFilePath();
-    TCliLogin login(o.user, in, err);
-    TLoginScope scope(&login);
-    const int result =
-        ConnectDossier(&db, kAlias, file, kAcceptedVersion, true, false, mode == TOpenMode::Inspect);
-    if (result != CONNECT_OK) {
-        err << reasonOf(result) << Qt::endl;
-        return 3;
-    }
+    int rc = 0;
+    const QString file = connect(db, path, o, in, err, mode == TOpenMode::Inspect, rc);
+    if (rc) return rc;
     if (mode == TOpenMode::Work) FinishOpening(db, file, QString());
     else db.DossierPath = file;
     return 0;
@@ -233,22 +257,26 @@ int commandSql(const TOptions& o, QTextStream& in, QTextStream& out, QTextStream
         err << kHelpSql;
         return 2;
     }
-    Tfdb db;
-    if (int rc = openDossier(db, o.positional[0], o, in, err)) return rc;
+    TStatementDossier dossier;
+    int rc = 0;
+    const QString file = connect(dossier, o.positional[0], o, in, err, false, rc);
+    if (rc) return rc;
+    // The connect command's schema touch-up, which statements may rely on.
+    AddHistoryColumns(dossier.Database);
     const QStringList statements = o.positional.mid(1);
-    int rc = mayRunAll(statements, err) ? 0 : 5;
+    rc = mayRunAll(statements, err) ? 0 : 5;
     for (int i = 0; i < statements.size() && rc == 0; ++i) {
         const QString& sql = statements[i];
         try {
-            if (ClassifyStatement(sql).givesRows) printRows(*db.Database1.Engine().query(sql), out);
-            else db.Database1.Execute(sql);
+            if (ClassifyStatement(sql).givesRows) printRows(*dossier.Database.Engine().query(sql), out);
+            else dossier.Database.Execute(sql);
         } catch (const SqlError& e) {
-            err << (e.isBusy() ? DossierInUseMessage(db.DossierPath, e) : e.message()) << Qt::endl;
+            err << (e.isBusy() ? DossierInUseMessage(file, e) : e.message()) << Qt::endl;
             rc = 1;
         }
     }
     out.flush();
-    DisconnectDossier(db);
+    dossier.Session.SetActive(false);
     return rc;
 }
 

@@ -31,6 +31,15 @@ private:
 
 enum class TFieldType { Unknown, Integer, Float, Text, Date };
 
+// Two stamps of one connection are equal only when nothing can have changed
+// the data in between: no statement written through this program's
+// connections, no commit by another program.
+struct TChangeStamp {
+    quint64 own = 0;
+    qint64 others = -1;
+    bool operator==(const TChangeStamp&) const = default;
+};
+
 struct TFieldDef {
     QString name;
     int size = 0;          // declared width of a text column, 0 when none is declared
@@ -84,6 +93,10 @@ public:
     // Empty when the file is sound, the engine's report otherwise. Throws a
     // busy SqlError when another program's lock keeps the check from reading.
     virtual QString integrityCheck() = 0;
+
+    // Compared with an earlier stamp, tells whether a result read then may
+    // be out of date now. Costs one tiny statement.
+    virtual TChangeStamp changeStamp() = 0;
 
     virtual QStringList tableNames() = 0;
     virtual QList<TFieldDef> tableColumns(const QString& table) = 0;

@@ -1,5 +1,6 @@
 #include "data/sqlite_dialect.h"
 
+#include "data/date_key_rewrite.h"
 #include "data/engine.h"
 #include "data/sql_tokens.h"
 
@@ -548,5 +549,6 @@ QStringList TSqliteDialect::translate(const QString& sql) const
         only = &st;
     }
     if (!only) return {};
+    RewriteDateKeys(*only, m_schema.isDateColumn);
     return Translator(m_schema, Stmt(std::move(*only))).run();
 }

@@ -3,10 +3,12 @@
 //
 // The program writes dates as 'dd/mm/yyyy', updates two tables with
 // "UPDATE a, b SET a.x = b.y WHERE ...", adds several columns in one ALTER
-// TABLE and declares text widths with char(n). SQLite stores dates as ISO
+// TABLE, declares text widths with char(n) and compares dates as numbers
+// (year(d)*10000+month(d)*100+day(d)). SQLite stores dates as ISO
 // text, updates through "UPDATE a SET x = b.y FROM b", adds one column per
-// statement and ignores widths. This small tokenizer rewrites only the
-// constructs it recognises and leaves every other token as written.
+// statement, ignores widths, and compares the date column itself (which lets
+// it use an index). This small tokenizer rewrites only the constructs it
+// recognises and leaves every other token as written.
 
 #include <QString>
 #include <QStringList>

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <vector>
 
@@ -121,6 +122,16 @@ void datePart(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
     sqlite3_result_int(ctx, part == 0 ? d.year() : part == 1 ? d.month() : d.day());
 }
+
+}  // namespace
+
+namespace {
+
+// Counts the statements that may write, over every connection of the process,
+// so that a stamp taken before a reconnection never equals one taken after.
+std::atomic<quint64> g_writes{0};
+
+void noteWrite() { ++g_writes; }
 
 }  // namespace
 
@@ -445,6 +456,8 @@ int TSqliteEngine::execute(const QString& sql, const QVariantList& params)
         throw;
     }
     if (several) m_conn->simple("release tolvane_several");
+    // Counted once it ran: a refused statement is undone whole and changed nothing.
+    noteWrite();
     if (TSqliteDialect::changesSchema(sql)) m_conn->forgetSchema();
     return changed;
 }
@@ -474,6 +487,8 @@ void TSqliteEngine::beginTransaction()
 void TSqliteEngine::commit()
 {
     if (!m_conn->db) return;
+    // Counted whether it succeeds or not: a refused commit rolls back.
+    noteWrite();
     try {
         m_conn->simple("commit");
     } catch (const SqlError& e) {
@@ -498,12 +513,25 @@ void TSqliteEngine::setBusyTimeout(int milliseconds)
 void TSqliteEngine::rollback()
 {
     if (!m_conn->db) return;
+    noteWrite();
     m_conn->transactionDepth = 0;
     if (!sqlite3_get_autocommit(m_conn->db)) m_conn->simple("rollback");
     m_conn->forgetSchema();
 }
 
 bool TSqliteEngine::inTransaction() const { return m_conn->db && m_conn->transactionDepth > 0; }
+
+TChangeStamp TSqliteEngine::changeStamp()
+{
+    if (!m_conn->db) return {g_writes, -1};
+    // data_version moves when another connection commits; this program's own
+    // writes are counted here and by SQLite (statements run through query too).
+    static const QString kVersion = QStringLiteral("pragma data_version");
+    sqlite3_stmt* st = m_conn->prepare(kVersion);
+    const qint64 version = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+    m_conn->release(kVersion, st);
+    return {g_writes + quint64(sqlite3_total_changes64(m_conn->db)), version};
+}
 
 void TSqliteEngine::backupTo(const QString& file)
 {
@@ -585,6 +613,7 @@ void TSqliteEngine::executeNative(const QString& script)
     // sqlite3_exec stops at a NUL without a word: the rest of the script would be skipped.
     if (script.contains(QChar(u'\0')))
         throw SqlError(QStringLiteral("Le script SQL contient un caractère nul : il est refusé."));
+    noteWrite();
     m_conn->simple(script.toUtf8().constData());
     m_conn->forgetSchema();
 }

@@ -29,6 +29,8 @@ public:
     void backupTo(const QString& file) override;
     QString integrityCheck() override;
 
+    TChangeStamp changeStamp() override;
+
     QStringList tableNames() override;
     QList<TFieldDef> tableColumns(const QString& table) override;
 

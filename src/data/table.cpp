@@ -1,6 +1,7 @@
 #include "data/table.h"
 
 #include "data/database.h"
+#include "data/key_list_plan.h"
 
 #include "common/date_text.h"
 #include "common/montant.h"
@@ -77,6 +78,7 @@ void TTable::Open()
 void TTable::Close()
 {
     m_keys.clear();
+    m_keysStamp.reset();
     m_cache.clear();
     m_pending.clear();
     m_original.clear();
@@ -84,7 +86,7 @@ void TTable::Close()
     TDataSet::Close();
 }
 
-QString TTable::WhereClause(QVariantList& params) const
+QString TTable::Condition(QVariantList& params) const
 {
     QStringList conditions;
     if (m_filtered && !m_filter.trimmed().isEmpty()) conditions << u'(' + m_filter + u')';
@@ -98,20 +100,46 @@ QString TTable::WhereClause(QVariantList& params) const
             conditions << QStringLiteral("1=0");
         }
     }
-    return conditions.isEmpty() ? QString() : QStringLiteral(" where ") + conditions.join(QStringLiteral(" and "));
+    return conditions.join(QStringLiteral(" and "));
+}
+
+QString TTable::WhereClause(QVariantList& params) const
+{
+    const QString condition = Condition(params);
+    return condition.isEmpty() ? QString() : QStringLiteral(" where ") + condition;
 }
 
 void TTable::LoadKeys()
 {
-    QVariantList params;
-    const QString sql = QStringLiteral("select ") + m_indexFields.join(u',') + QStringLiteral(" from ") + m_tableName +
-                        WhereClause(params) + QStringLiteral(" order by ") + m_indexFields.join(u',');
+    TKeyListRead read{m_tableName, m_indexFields, {}, {}};
+    read.condition = Condition(read.params);
+    TEngine& engine = m_db->Engine();
+    const TChangeStamp stamp = engine.changeStamp();
     std::vector<qint64> keys;
-    auto c = m_db->Engine().query(sql, params);
+    auto c = engine.query(KeyListStatement(engine, read), read.params);
     while (c->next())
         for (int k = 0; k < m_keyWidth; ++k) keys.push_back(c->intValue(k));
     m_keys = std::move(keys);
     m_cache.clear();
+    m_keysCondition = read.condition;
+    m_keysParams = read.params;
+    m_keysStamp = stamp;
+}
+
+bool TTable::KeysUpToDate() const
+{
+    if (!m_keysStamp) return false;
+    QVariantList params;
+    const QString condition = Condition(params);
+    return condition == m_keysCondition && params == m_keysParams && m_db->Engine().changeStamp() == *m_keysStamp;
+}
+
+// After this table's own write has been carried into the key list, the list
+// is as current as a new reading would be, provided it was current before.
+void TTable::KeysFollowOwnWrite(const TChangeStamp& before)
+{
+    if (m_keysStamp && *m_keysStamp == before) m_keysStamp = m_db->Engine().changeStamp();
+    else m_keysStamp.reset();
 }
 
 int TTable::RowCount() const { return int(m_keys.size() / size_t(m_keyWidth)); }
@@ -215,7 +243,10 @@ void TTable::Refresh()
 void TTable::ReloadKeepingCurrent()
 {
     const QVariantList current = m_recNo >= 0 ? KeyAt(m_recNo) : QVariantList();
-    LoadKeys();
+    // Nothing written since the keys were read (or only this table's own
+    // posts, already carried into the list): reading them again would give
+    // the same list, which on a large register costs a noticeable pause.
+    if (!KeysUpToDate()) LoadKeys();
     Reposition(current.isEmpty() ? 0 : LowerBound(current));
     m_eof = RowCount() == 0;
     emit dataChanged();
@@ -409,6 +440,7 @@ void TTable::Post()
     if (m_db->IsReadOnly()) throw SqlError(QStringLiteral("La base de données est ouverte en lecture seule."));
     if (BeforePost) BeforePost(*this);
     const bool inserting = State() == TDataSetState::Insert;
+    const TChangeStamp before = m_db->Engine().changeStamp();
     if (inserting) {
         QStringList names;
         for (const auto& f : Fields()) names << f.name;
@@ -433,6 +465,7 @@ void TTable::Post()
         for (const QVariant& k : key) flat.push_back(k.toLongLong());
         m_keys.insert(m_keys.begin() + ptrdiff_t(pos) * m_keyWidth, flat.begin(), flat.end());
     }
+    KeysFollowOwnWrite(before);
     m_cache.clear();
     m_pending.clear();
     m_original.clear();
@@ -505,10 +538,12 @@ void TTable::Delete()
     if (!Active() || m_recNo < 0) throw SqlError(QStringLiteral("Aucun enregistrement à supprimer dans « %1 ».").arg(objectName()));
     if (m_db->IsReadOnly()) throw SqlError(QStringLiteral("La base de données est ouverte en lecture seule."));
     const QVariantList key = KeyAt(m_recNo);
+    const TChangeStamp before = m_db->Engine().changeStamp();
     m_db->Engine().execute(QStringLiteral("delete from ") + m_tableName + QStringLiteral(" where ") +
                                joinKeys(m_indexFields, QStringLiteral(" and "), QStringLiteral("=?")),
                            key);
     m_keys.erase(m_keys.begin() + ptrdiff_t(m_recNo) * m_keyWidth, m_keys.begin() + ptrdiff_t(m_recNo + 1) * m_keyWidth);
+    KeysFollowOwnWrite(before);
     m_cache.clear();
     Reposition(m_recNo);
     m_eof = RowCount() == 0;

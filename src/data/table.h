@@ -71,8 +71,11 @@ protected:
     const QVariantList& CurrentValues() const override;
 
 private:
+    QString Condition(QVariantList& params) const;
     QString WhereClause(QVariantList& params) const;
     void LoadKeys();
+    bool KeysUpToDate() const;
+    void KeysFollowOwnWrite(const TChangeStamp& before);
     void ReloadKeepingCurrent();
     QVariantList KeyOf(const QVariantList& values) const;
     QVariantList KeyAt(int recNo) const;
@@ -97,6 +100,11 @@ private:
 
     std::vector<qint64> m_keys;  // flat: RowCount() × key width
     int m_keyWidth = 1;
+    // What the key list was read under: the condition, its values and the
+    // dossier's change stamp. Equal again, a reading would give the same list.
+    QString m_keysCondition;
+    QVariantList m_keysParams;
+    std::optional<TChangeStamp> m_keysStamp;
     mutable QHash<int, QVariantList> m_cache;  // by position; cleared when the key list changes
 
     QVariantList m_pending;  // the row being edited or inserted

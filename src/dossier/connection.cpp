@@ -176,6 +176,7 @@ int ConnectDossier(TDossierOwner* owner, const QString& alias, const QString& fi
             session->SetActive(false);
             return CONNECT_LOGIN_REFUSED;
         }
+        owner->TablesOpening();
         openMembers(*owner, progress);
     } catch (const SqlError& e) {
         // The steps let only a lock get this far: the file is sound but another program holds it.
@@ -208,8 +209,13 @@ void FinishOpening(Tfdb& db, const QString& file, const QString& choice)
     db.Loadoptions();
     db.BuildNomenclature();
     db.refresh_dernier_num_invent();
+    AddHistoryColumns(db.Database1);
+}
+
+void AddHistoryColumns(TDatabase& db)
+{
     try {
-        db.Database1.Execute(kAddHistoryColumns);
+        db.Execute(kAddHistoryColumns);
     } catch (const SqlError& e) {
         IgnoreError(e, TOLVANE_WHERE);
     }

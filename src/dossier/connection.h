@@ -77,3 +77,5 @@ void DisconnectDossier(Tfdb& db);
 // by the command-line tool: the new-dossier choice, the options, the highest
 // number and the schema touch-up.
 void FinishOpening(Tfdb& db, const QString& file, const QString& newDossierChoice);
+// The history columns later versions added, added when the dossier lacks them (part of FinishOpening).
+void AddHistoryColumns(TDatabase& db);

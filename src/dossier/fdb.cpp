@@ -219,6 +219,17 @@ void Tfdb::Database1AfterDisconnect()
     Nomenclature.reset();
 }
 
+void Tfdb::TablesOpening()
+{
+    if (!OpenAtTreeRoot) return;
+    // The same filter the tree's root applies (ApplyRubriqueFilter), set while the tables are still closed.
+    const TNomenclature tree(Database1, Langue);
+    RubriqueFilter = tree.GetFilter(tree.Root());
+    db_articles.SetFilter(RubriqueFilter);
+    db_articles.SetFiltered(true);
+    Refresh_inventaire();
+}
+
 void Tfdb::BuildNomenclature() { Nomenclature = std::make_unique<TNomenclature>(Database1, Langue); }
 
 void Tfdb::Refresh_inventaire()

@@ -31,6 +31,8 @@ public:
     virtual TSession* FindSession() = 0;
     virtual TDatabase* FindDatabase() = 0;
     virtual QList<TOwnerMember> Members() = 0;
+    // Called once the dossier is connected and accepted, just before the table datasets open.
+    virtual void TablesOpening() {}
 };
 
 class Tfdb : public QObject, public TDossierOwner {
@@ -72,6 +74,13 @@ public:
     TSession* FindSession() override { return &Session1; }
     TDatabase* FindDatabase() override { return &Database1; }
     QList<TOwnerMember> Members() override;
+    void TablesOpening() override;
+
+    // Set by the desktop, whose tree selects its root as soon as the dossier
+    // opens: the articles and the register then open filtered as that
+    // selection filters them, and the register's keys are read once, not
+    // once unfiltered and again at the selection.
+    bool OpenAtTreeRoot = false;
 
     bool Connected() const { return Database1.Connected(); }
 

@@ -71,16 +71,15 @@ int RubriqueOfObject(Tfdb& db, int num_inv)
 
 QDate MovementDay(Tfdb& db, const QDate& day, int step)
 {
+    // Only the nearest day is asked for: the date index finds it without
+    // reading the other days of the history.
     const int k = day.year() * 10000 + day.month() * 100 + day.day();
     auto q = db.GetQuery(
         QStringLiteral(" select date_mvt from inventaire_hist where year(date_mvt)*10000+month(date_mvt)*100+day(date_mvt)") +
-        (step > 0 ? QStringLiteral(">") : QStringLiteral("<")) + QString::number(k) + QStringLiteral(" order by date_mvt"));
+        (step > 0 ? QStringLiteral(">") : QStringLiteral("<")) + QString::number(k) + QStringLiteral(" order by date_mvt") +
+        (step > 0 ? QString() : QStringLiteral(" desc")) + QStringLiteral(" limit 1"));
     QDate found;
-    if (q && !q->IsEmpty()) {
-        if (step > 0) q->First();
-        else q->Last();
-        found = q->Value(QStringLiteral("date_mvt")).toDate();
-    }
+    if (q && !q->IsEmpty()) found = q->Value(QStringLiteral("date_mvt")).toDate();
     Tfdb::FreeQuery(q);
     return found;
 }

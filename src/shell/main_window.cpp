@@ -479,6 +479,7 @@ bool TFTolvane::IsConnected() const { return DossierOpen(m_db); }
 void TFTolvane::Connect()
 {
     if (!m_db || IsConnected()) return;
+    m_db->OpenAtTreeRoot = true;
     TConnectUi ui = ConnectUi;
     if (!ui.createDossier) ui.createDossier = [](const QString& t) { return CreateDossierFromTemplate(t); };
     if (!ui.chooseFile)

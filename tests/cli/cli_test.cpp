@@ -419,3 +419,22 @@ TEST_F(Cli, ReplaceRefusesWhatItCannotReadAndChangesNothing)
     EXPECT_EQ(cli({"replace", "--from", "1", "--to", "3", "--etat", "2"}).rc, 2);  // no dossier
     EXPECT_EQ(objects(path()), before);
 }
+
+// A statement needs only the engine, the version check and the login: a table
+// the program's datasets could not open neither stops it nor is reported, and
+// the history columns the connect command adds are still added.
+TEST_F(Cli, SqlOpensNoTableButStillAddsTheHistoryColumns)
+{
+    ASSERT_EQ(cli({"new", path()}).rc, 0);
+    const TRun broken = cli({"sql", path(), "drop table articles_fiche_inventaire",
+                             "alter table inventaire_hist drop column code_affectation_new",
+                             "alter table inventaire_hist drop column code_etat_new"});
+    ASSERT_EQ(broken.rc, 0) << broken.err.toStdString();
+    const TRun r = cli({"sql", path(), "select count(code_affectation_new), count(code_etat_new) from inventaire_hist"});
+    EXPECT_EQ(r.rc, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, "count(code_affectation_new)\tcount(code_etat_new)\n0\t0\n");
+    // The version check still comes first.
+    ASSERT_EQ(cli({"sql", path(), "update version set version='AUTRE'"}).rc, 0);
+    EXPECT_EQ(cli({"sql", path(), "select 1"}).rc, 3);
+}

@@ -175,6 +175,40 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused("UnknownColumnAssigned", "update inventaire set datee='01/01/2011'", "« datee »")),
     [](const auto& info) { return std::string(info.param.name); });
 
+const QString kDayKey = QStringLiteral("year(date_mvt)*10000+month(date_mvt)*100+day(date_mvt)");
+const QString kHistory = QStringLiteral("select num_inv from inventaire_hist where ");
+
+// The program's numeric date keys become comparisons of the date column, which
+// SQLite can answer from an index; anything that is not exactly such a key
+// compared with a valid date keeps its computed form.
+INSTANTIATE_TEST_SUITE_P(
+    DateKeys, Dialect,
+    ::testing::Values(
+        Gives("Grouped", kHistory + "(" + kDayKey + ")>20210315", kHistory + "date_mvt>'2021-03-15'"),
+        Gives("Bare", kHistory + kDayKey + " <= 20210315 order by date_mvt",
+              kHistory + "date_mvt <= '2021-03-15' order by date_mvt"),
+        Gives("UserFilterForm",
+              "select num_inv from inventaire where ((year(date_entree)*10000+month(date_entree)*100+day(date_entree))"
+              ">=20100201)and(code_etat=1)",
+              "select num_inv from inventaire where (date_entree>='2010-02-01')and(code_etat=1)"),
+        Gives("QualifiedAndUpperCase", "select 1 from inventaire_hist h where h.num_inv=1 and YEAR(h.date_mvt)*10000+"
+                                       "Month(h.date_mvt)*100+DAY(h.date_mvt)<>20200101",
+              "select 1 from inventaire_hist h where h.num_inv=1 and h.date_mvt<>'2020-01-01'"),
+        Gives("NotDateColumn", kHistory + "(year(obs)*10000+month(obs)*100+day(obs))>20210315",
+              kHistory + "(year(obs)*10000+month(obs)*100+day(obs))>20210315"),
+        Gives("NoSuchDay", kHistory + "(" + kDayKey + ")>20210230", kHistory + "(" + kDayKey + ")>20210230"),
+        Gives("TwoColumns", kHistory + "year(date_mvt)*10000+month(date_mvt)*100+day(date_entree)>20210315",
+              kHistory + "year(date_mvt)*10000+month(date_mvt)*100+day(date_entree)>20210315"),
+        Gives("OtherFactor", kHistory + "year(date_mvt)*1000+month(date_mvt)*100+day(date_mvt)>20210315",
+              kHistory + "year(date_mvt)*1000+month(date_mvt)*100+day(date_mvt)>20210315"),
+        // Arithmetic before or after binds to the key or the number: the comparison is not the key's.
+        Gives("TermBefore", kHistory + "1+" + kDayKey + ">20210315", kHistory + "1+" + kDayKey + ">20210315"),
+        Gives("TermAfter", kHistory + kDayKey + ">20210315+1", kHistory + kDayKey + ">20210315+1"),
+        Gives("GroupedTermAfter", kHistory + "(" + kDayKey + ")+0>20210315",
+              kHistory + "(" + kDayKey + ")+0>20210315"),
+        Gives("ComparisonAfter", kHistory + kDayKey + "=20210315=1", kHistory + kDayKey + "=20210315=1")),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(DialectSchemaChange, SeenFromTheFirstWordWhateverBlanksAndCommentsPrecedeIt)
 {
     const struct {

@@ -281,4 +281,31 @@ TEST_F(SqliteEngine, FailureInsideNestedWorkUndoesTheWhole)
     EXPECT_EQ(Remarks(db), QStringLiteral(";;"));
 }
 
+// A date key compared with a number gives the rows it gave when computed on
+// every row (the "+0" keeps the computed form), NULL dates included, and the
+// rewritten comparison is answered through the date index.
+TEST_F(SqliteEngine, DateKeyComparisonsKeepTheirRowsAndUseTheIndex)
+{
+    db.execute(QStringLiteral("update inventaire set date_sortie='2012-12-31' where num_inv=2"));
+    const QString key = QStringLiteral("(year(%1)*10000+month(%1)*100+day(%1))");
+    const char* const ops[] = {"=", "<>", "<", "<=", ">", ">="};
+    const int days[] = {20100101, 20110531, 20110601, 20110602, 20121231, 20300101};
+    for (const char* column : {"date_entree", "date_sortie"})
+        for (const char* op : ops)
+            for (int day : days) {
+                const QString k = key.arg(QLatin1String(column));
+                const QString where = QStringLiteral(" %1 %2").arg(QLatin1String(op)).arg(day);
+                const QString select = QStringLiteral("select num_inv from inventaire where ");
+                SCOPED_TRACE(QString(k + where).toStdString());
+                ASSERT_FALSE(db.translate(select + k + where).join(u' ').contains(QLatin1String("year(")));
+                EXPECT_EQ(Rows(db, select + k + where + QStringLiteral(" order by num_inv")),
+                          Rows(db, select + k + QStringLiteral("+0") + where + QStringLiteral(" order by num_inv")));
+            }
+    QStringList plan;
+    auto c = db.query(QStringLiteral("explain query plan select num_inv from inventaire_hist where ") +
+                      key.arg(QLatin1String("date_mvt")) + QStringLiteral("=20210315"));
+    while (c->next()) plan << c->value(c->columnCount() - 1).toString();
+    EXPECT_TRUE(plan.join(u' ').contains(QLatin1String("inventaire_hist_date_mvt"))) << plan.join(u' ').toStdString();
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include "common/code_items.h"
 #include "common/ui/combo_codes.h"
 #include "dossier/connection.h"
+#include "nomenclature/nomenclature.h"
 #include "data/sqlite_engine.h"
 #include "support/open_dossier.h"
 
@@ -206,5 +207,33 @@ TEST(DossierOptions, DisconnectWritesOnlyWhatTheProgramChanged)
         const TOptionsRow row = optionsOf(d.file.path());
         EXPECT_EQ(row.langue, c.expected.langue) << c.name;
         EXPECT_EQ(row.historique, c.expected.historique) << c.name;
+    }
+}
+
+// The desktop opens the articles and the register already filtered as its
+// tree's root filters them (reading the register's keys once); other callers
+// still get the whole register at connection.
+TEST(DataModule, OpensTheRegisterAsTheTreesRootShowsIt)
+{
+    const QString objects = "insert into inventaire values(1,1,10,'2010-01-05',NULL,1,1,1,'','',1);"
+                            "insert into inventaire values(2,1,99,'2010-01-05',NULL,1,1,1,'','',1);"
+                            "insert into inventaire values(3,1,NULL,'2010-01-05',NULL,1,1,1,'','',1);";
+    for (bool atRoot : {false, true}) {
+        SCOPED_TRACE(atRoot ? "at the tree's root" : "whole register");
+        TTempDossier file;
+        file.native(objects);
+        TRecordingGuard rec;
+        Tfdb db;
+        db.OpenAtTreeRoot = atRoot;
+        ASSERT_EQ(ConnectDossier(&db, kAlias, file.path(), kAcceptedVersion, true, false), CONNECT_OK);
+        EXPECT_EQ(db.db_inventaire.RecordCount(), atRoot ? 1 : 3) << "only object 1 has a rubrique of the tree";
+        FinishOpening(db, file.path(), {});
+        const QString root = db.Nomenclature->GetFilter(db.Nomenclature->Root());
+        ASSERT_FALSE(root.isEmpty());
+        EXPECT_EQ(db.RubriqueFilter, atRoot ? root : QString());
+        EXPECT_EQ(db.db_articles.Filtered(), atRoot);
+        if (atRoot) EXPECT_EQ(db.db_articles.Filter(), root);
+        EXPECT_TRUE(rec->messages.isEmpty());
+        DisconnectDossier(db);
     }
 }

@@ -1,5 +1,6 @@
 #include "register/ui/register_page.h"
 
+#include "common/date_text.h"
 #include "common/ignored_error.h"
 #include "common/interaction.h"
 #include "common/sql_text.h"
@@ -325,9 +326,8 @@ void THistoryPage::Load()
     m_db->Query1.SetSql(
         QStringLiteral(" select v.*,h.date_mvt,h.code_affectation as code_affectation_old,h.code_etat as "
                        "code_etat_old,h.code_affectation_new,h.code_etat_new from inventaire_hist h,inventaire v "
-                       "where h.num_inv=v.num_inv and year(date_mvt)=") +
-        QString::number(date.year()) + QStringLiteral(" and month(date_mvt)=") + QString::number(date.month()) +
-        QStringLiteral(" and day(date_mvt)=") + QString::number(date.day()) + QStringLiteral(" order by h.num_inv"));
+                       "where h.num_inv=v.num_inv and h.date_mvt=") +
+        SqlQuote(DateToText(date)) + QStringLiteral(" order by h.num_inv"));
     try {
         m_db->Query1.Open();
     } catch (const SqlError& e) {

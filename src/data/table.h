@@ -25,6 +25,7 @@ public:
     TTable(TDatabase* db, const QString& tableName, const QStringList& indexFields, QObject* parent = nullptr);
 
     QString TableName() const { return m_tableName; }
+    QStringList IndexFields() const { return m_indexFields; }
 
     void Open() override;
     void Close() override;

@@ -1,6 +1,7 @@
 #include "cli/cli_commands.h"
 
 #include "cli/cli_console.h"
+#include "cli/cli_print.h"
 #include "cli/sql_access.h"
 #include "common/date_text.h"
 #include "common/interaction.h"
@@ -28,6 +29,9 @@ const char* kUsage =
     "                 tout utilisateur, le reste pour la priorité A)\n"
     "  check PATH     vérifie, sans rien y changer, que le dossier s'ouvre et que\n"
     "                 le fichier est sain\n"
+    "  print PATH register|objects-in-state [options] (--pdf OUT.pdf | --qrp OUT.QRP)\n"
+    "                 imprime le registre ou la liste des objets d'un état dans un\n"
+    "                 fichier PDF ou un fichier d'état\n"
     "\n"
     "Options communes :\n"
     "  --user NOM     utilisateur du dossier ; le mot de passe est lu sur la\n"
@@ -84,6 +88,7 @@ struct TOptions {
     bool help = false;
     bool withoutSections = false;
     bool withoutArticles = false;
+    QMap<QString, QString> values;  // options that take a value, by name without "--"
     QString error;
 };
 
@@ -99,6 +104,12 @@ TOptions parse(const QStringList& args)
         } else if (a.startsWith(QLatin1String("--user="))) o.user = a.mid(7);
         else if (a == QLatin1String("--without-sections")) o.withoutSections = true;
         else if (a == QLatin1String("--without-articles")) o.withoutArticles = true;
+        else if (a.startsWith(QLatin1String("--")) && PrintValueOptions().contains(a.mid(2).section(u'=', 0, 0))) {
+            const QString name = a.mid(2).section(u'=', 0, 0);
+            if (a.contains(u'=')) o.values[name] = a.section(u'=', 1);
+            else if (i + 1 >= args.size()) o.error = QStringLiteral("%1 demande une valeur.").arg(a);
+            else o.values[name] = args[++i];
+        }
         else if (o.command.isEmpty()) o.command = a;
         else o.positional << a;
     }
@@ -276,12 +287,16 @@ int RunCli(const QStringList& args, QTextStream& out, QTextStream& err, QTextStr
         if (cmd == QLatin1String("new")) out << kHelpNew;
         else if (cmd == QLatin1String("sql")) out << kHelpSql;
         else if (cmd == QLatin1String("check")) out << kHelpCheck;
+        else if (cmd == QLatin1String("print")) out << kHelpPrint;
         else out << kUsage;
         return 0;
     }
     if (cmd == QLatin1String("new")) return commandNew(o, out, err);
     if (cmd == QLatin1String("sql")) return commandSql(o, in, out, err);
     if (cmd == QLatin1String("check")) return commandCheck(o, in, out, err);
+    if (cmd == QLatin1String("print"))
+        return CommandPrint({o.positional, o.values},
+                            [&](Tfdb& db, const QString& path) { return openDossier(db, path, o, in, err); }, out, err);
     err << QStringLiteral("Commande inconnue : %1").arg(o.command) << Qt::endl << kUsage;
     return 2;
 }

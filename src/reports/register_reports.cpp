@@ -1,6 +1,7 @@
 #include "reports/register_reports.h"
 
 #include "reports/common_page.h"
+#include "reports/fit_text.h"
 #include "reports/fprn.h"
 #include "reports/report_columns.h"
 
@@ -11,7 +12,8 @@ namespace {
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignVCenter;
 
-// The register's columns, left to right as the French variant prints them.
+// The register's columns, left to right as the French variant prints them,
+// across the whole printable width of A4 landscape (277 mm).
 std::vector<TColumnSpec> registerColumns()
 {
     return {
@@ -22,7 +24,7 @@ std::vector<TColumnSpec> registerColumns()
         {22.2, {QStringLiteral("valeur"), QStringLiteral("قيمتـه")}, QStringLiteral("valeur"), QStringLiteral("### ### ##0.00"), kRight},
         {43.9, {QStringLiteral("affectation"), QStringLiteral("تخصيصـه")}, QStringLiteral("code_affectation")},
         {20.4, {QStringLiteral("Date sortie"), QStringLiteral("خـروجـه")}, QStringLiteral("date_sortie")},
-        {53.2, {QStringLiteral("Observation"), QStringLiteral("مـلاحظـات")}, QStringLiteral("obs")},
+        {51.3, {QStringLiteral("Observation"), QStringLiteral("مـلاحظـات")}, QStringLiteral("obs")},
     };
 }
 
@@ -60,6 +62,10 @@ TReportDefinition registerLayout(const TFprn& fprn, bool arabic, const QString& 
         // Every cell reads from the right on an Arabic register, amounts included.
         for (TElement& cell : detail.elements) cell.alignment = kRight;
     }
+    // Labels and remarks of any length print whole, in smaller type when needed.
+    detail.beforePrint = ShrinkToFit({QStringLiteral("code_art"), QStringLiteral("code_provenance"),
+                                      QStringLiteral("code_affectation"), QStringLiteral("obs")},
+                                     report.page);
     report.columnHeader = std::move(columns);
     report.detail = std::move(detail);
     return report;

@@ -4,6 +4,7 @@
 #include "reports/report_units.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 
 #include <cmath>
 #include <map>
@@ -17,6 +18,18 @@ constexpr double kInsetMm = 0.5;
 struct TCell {
     double points = 0;  // the size the definition gives
     std::unique_ptr<QFontMetricsF> metrics;  // at that size
+    // Widths already measured: a register prints the same few hundred
+    // labels over and over.
+    QHash<QString, double> widths;
+
+    double widthOf(const QString& text)
+    {
+        if (const auto it = widths.constFind(text); it != widths.constEnd()) return *it;
+        const double width = metrics->horizontalAdvance(text);
+        if (widths.size() < kRemembered) widths.insert(text, width);
+        return width;
+    }
+    static constexpr qsizetype kRemembered = 20000;
 };
 
 struct TFitState {
@@ -44,7 +57,7 @@ struct TFitState {
         e.font.size = cell.points;
         const QString text = e.kind == TElementKind::DataField ? FieldText(e, context) : e.text;
         const double room = MmToUnits(e.rect.width() - 2 * kInsetMm);
-        const double width = cell.metrics->horizontalAdvance(text);
+        const double width = cell.widthOf(text);
         if (width <= room || width <= 0) return;
         // Widths grow with the size; a tenth of a point below the exact
         // ratio keeps rounding from cutting the last letter.

@@ -72,12 +72,14 @@ int main(int argc, char** argv)
         return 1;
     }
     FinishOpening(db, file, QString());
-    if (const qsizetype i = args.indexOf(QStringLiteral("--language")); i > 0 && i + 1 < args.size()) db.Langue = args[i + 1];
+    // The language of this print only: the dossier's own is left as it is.
+    TPrintInput input = PrintInputOf(db);
+    if (const qsizetype i = args.indexOf(QStringLiteral("--language")); i > 0 && i + 1 < args.size()) input.langue = args[i + 1];
     const bool fit = !args.contains(QStringLiteral("--no-fit"));
 
     std::unique_ptr<TReportRun> run;
     TStep firstPage = measured([&] {
-        run = ImprimerRegistre(db);
+        run = ImprimerRegistre(input, *db.PrintFilter);
         if (run && !fit) run->report->detail->beforePrint = {};
         if (run) run->generator->GenerateSlice(1);
     });

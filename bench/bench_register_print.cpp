@@ -9,6 +9,7 @@
 #include "dossier/connection.h"
 #include "dossier/fdb.h"
 #include "reports/page_output.h"
+#include "dossier/print_commands.h"
 #include "reports/print_operations.h"
 
 #include <QDir>

@@ -1,15 +1,17 @@
 #pragma once
 // The organisation's identity as report headers print it: ministry,
-// directorate, establishment and wilaya in the report's language.
-
-#include "dossier/organisation.h"
+// directorate, establishment and wilaya, each in French and in Arabic. The
+// dossier gives the texts; reports only print them.
 
 #include <QString>
 
-class TOrganisationIdentity {
-public:
-    TOrganisationIdentity() = default;
-    explicit TOrganisationIdentity(TOrganisation texts) : m_texts(std::move(texts)) {}
+inline constexpr const char* kMinistryShortForm = "DIVIV-ERER";
+
+struct TOrganisationIdentity {
+    QString ministere_fr, ministere_ar;
+    QString direction_fr, direction_ar;
+    QString etablissement_fr, etablissement_ar;
+    QString wilaya_fr, wilaya_ar;
 
     // "DIVIV-ERER" is the short form establishments type for the ministry of
     // higher education: it prints as the ministry's full name. An Arabic
@@ -19,11 +21,4 @@ public:
     QString Direction(const QString& langue) const;
     QString Establishment(const QString& langue) const;
     QString Wilaya(const QString& langue) const;
-
-    const TOrganisation& Texts() const { return m_texts; }
-
-private:
-    TOrganisation m_texts;
 };
-
-inline constexpr const char* kMinistryShortForm = "DIVIV-ERER";

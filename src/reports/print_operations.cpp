@@ -2,8 +2,6 @@
 
 #include "common/interaction.h"
 #include "data/engine.h"
-#include "dossier/fdb.h"
-#include "dossier/organisation.h"
 #include "reports/common_page.h"
 #include "reports/register_reports.h"
 #include "search/user_filter.h"
@@ -85,32 +83,4 @@ std::unique_ptr<TReportRun> ImprimerListeObjets(const TPrintInput& input, int co
     report->title = ListeObjetsTitle(*fprn, codeEtat);
     report->Element(common_page::kTitle)->text = report->title;
     return StartReport(std::move(fprn), name, ListeObjetsSql(codeEtat));
-}
-
-TPrintInput PrintInputOf(Tfdb& db)
-{
-    TPrintInput input;
-    input.db = &db.Database1;
-    input.caches = db.ListInfo.get();
-    input.langue = db.Langue == QLatin1String("AR") ? QStringLiteral("AR") : QStringLiteral("FR");
-    input.identity = TOrganisationIdentity(ReadOrganisation(db.Database1));
-    return input;
-}
-
-std::unique_ptr<TReportRun> ImprimerRegistre(Tfdb& db)
-{
-    if (!db.PrintFilter) return nullptr;
-    return ImprimerRegistre(PrintInputOf(db), *db.PrintFilter);
-}
-
-std::unique_ptr<TReportRun> ImprimerListeObjets(Tfdb& db, int codeEtat)
-{
-    return ImprimerListeObjets(PrintInputOf(db), codeEtat);
-}
-
-std::unique_ptr<TReportRun> ImprimerFiltre(Tfdb& db)
-{
-    if (!db.PrintFilter || !db.UserFilter) return nullptr;
-    db.PrintFilter->Assign(*db.UserFilter);
-    return ImprimerRegistre(db);
 }

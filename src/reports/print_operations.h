@@ -11,7 +11,6 @@
 
 #include <memory>
 
-class Tfdb;
 class TUserFilter;
 
 // One print under way. The members are destroyed in reverse order: the
@@ -44,11 +43,3 @@ QString ListeObjetsSql(int codeEtat);
 std::unique_ptr<TReportRun> ImprimerRegistre(const TPrintInput& input, const TUserFilter& printFilter);
 // The objects in one state, titled with the state's label.
 std::unique_ptr<TReportRun> ImprimerListeObjets(const TPrintInput& input, int codeEtat);
-
-// The same on the open dossier, in its language.
-TPrintInput PrintInputOf(Tfdb& db);
-std::unique_ptr<TReportRun> ImprimerRegistre(Tfdb& db);
-std::unique_ptr<TReportRun> ImprimerListeObjets(Tfdb& db, int codeEtat);
-// "Imprimer Filtre": the register's current filter becomes the print
-// filter, then the general register is printed with it.
-std::unique_ptr<TReportRun> ImprimerFiltre(Tfdb& db);

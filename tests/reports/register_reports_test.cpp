@@ -2,6 +2,7 @@
 // from a dossier: rows and pages, what each cell prints, the Arabic
 // variants, the "NEANT" message and the header's identity texts.
 
+#include "dossier/print_commands.h"
 #include "reports/common_page.h"
 #include "reports/organisation_identity.h"
 #include "reports/print_operations.h"
@@ -284,10 +285,10 @@ TEST(RegisterReports, MinistryShortFormPrintsTheFullName)
         {"", "", "FR", ""},
     };
     for (const TCase& c : cases) {
-        TOrganisation org;
+        TOrganisationIdentity org;
         org.ministere_fr = QString::fromUtf8(c.fr);
         org.ministere_ar = QString::fromUtf8(c.ar);
-        EXPECT_EQ(TOrganisationIdentity(org).Ministry(QString::fromUtf8(c.langue)), QString::fromUtf8(c.printed))
+        EXPECT_EQ(org.Ministry(QString::fromUtf8(c.langue)), QString::fromUtf8(c.printed))
             << c.fr << " / " << c.ar << " in " << c.langue;
     }
 }
@@ -296,7 +297,7 @@ TEST(RegisterReports, MinistryShortFormPrintsTheFullName)
 // page, and the date line of the reports that have one.
 TEST(RegisterReports, HeaderFillingAndDateLine)
 {
-    TOrganisation org;
+    TOrganisationIdentity org;
     org.ministere_fr = QStringLiteral("DIVIV-ERER");
     org.direction_fr = QStringLiteral("DIRECTION");
     org.etablissement_fr = QStringLiteral("LYCEE");
@@ -308,7 +309,7 @@ TEST(RegisterReports, HeaderFillingAndDateLine)
         TReportDefinition report = CommonReport(TPaper::A4Portrait, arabic, QStringLiteral("T"));
         report.pageHeader->Add(TElement::Label(common_page::kDateLine, QRectF(0, 20, 100, 5), QString()));
         const QString langue = arabic ? QStringLiteral("AR") : QStringLiteral("FR");
-        FillHeader(report, TOrganisationIdentity(org), langue, day);
+        FillHeader(report, org, langue, day);
         EXPECT_EQ(report.Element(common_page::kDateLine)->text,
                   arabic ? QStringLiteral("البليدة, في 05/03/2026") : QStringLiteral("BLIDA, Le 05/03/2026"));
         EXPECT_EQ(report.Element(common_page::kMinistry)->text,

@@ -8,9 +8,8 @@
 
 #include "dossier/connection.h"
 #include "dossier/fdb.h"
-#include "reports/page_output.h"
 #include "dossier/print_commands.h"
-#include "reports/print_operations.h"
+#include "reports/page_output.h"
 
 #include <QDir>
 #include <QFileInfo>

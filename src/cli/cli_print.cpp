@@ -3,9 +3,8 @@
 #include "common/date_text.h"
 #include "dossier/connection.h"
 #include "dossier/fdb.h"
-#include "reports/page_output.h"
 #include "dossier/print_commands.h"
-#include "reports/print_operations.h"
+#include "reports/page_output.h"
 #include "search/user_filter.h"
 
 #include <QGuiApplication>

@@ -238,6 +238,17 @@ TEST(RegisterReports, NothingToPrintSaysNeant)
     }
 }
 
+// A query the engine refuses shows the engine's message and prints nothing.
+TEST(RegisterReports, RefusedQueryShowsTheEngineMessage)
+{
+    TOpenDossier d(objects(2));
+    ASSERT_EQ(d.result, 0);
+    EXPECT_FALSE(StartReport(std::make_unique<TFprn>(PrintInputOf(d.db)), register_reports::kRegistreFr,
+                             QStringLiteral(" SELECT * FROM inventaire_absent ORDER BY num_inv")));
+    ASSERT_EQ(d.rec->messages.size(), 1);
+    EXPECT_TRUE(d.rec->messages[0].text.contains(QStringLiteral("inventaire_absent"))) << d.rec->messages[0].text.toStdString();
+}
+
 // The list of one state holds its objects only, under a title naming it.
 TEST(RegisterReports, ListOfObjectsInOneState)
 {

@@ -2,6 +2,7 @@
 
 #include "cli/cli_console.h"
 #include "cli/cli_replace.h"
+#include "cli/cli_print.h"
 #include "cli/sql_access.h"
 #include "common/date_text.h"
 #include "common/interaction.h"
@@ -35,6 +36,9 @@ const char* kUsage =
     "                 remplace des colonnes des objets n°inv. N à M\n"
     "  sheet-objects PATH ARTICLE FICHE\n"
     "                 crée les objets manquants d'une fiche d'inventaire\n"
+    "  print PATH register|objects-in-state [options] (--pdf OUT.pdf | --qrp OUT.QRP)\n"
+    "                 imprime le registre ou la liste des objets d'un état dans un\n"
+    "                 fichier PDF ou un fichier d'état\n"
     "\n"
     "Options communes :\n"
     "  --user NOM     utilisateur du dossier ; le mot de passe est lu sur la\n"
@@ -103,9 +107,18 @@ struct TOptions {
     bool help = false;
     bool withoutSections = false;
     bool withoutArticles = false;
-    QMap<QString, QString> values;  // options with a value, by name without "--"
+    QMap<QString, QString> values;  // options that take a value, by name without "--"
     QString error;
 };
+
+// An option that takes a value ("--name value" or "--name=value"): those of
+// the replace and print commands.
+bool valueOption(const QString& arg)
+{
+    if (!arg.startsWith(QLatin1String("--"))) return false;
+    const QString name = arg.mid(2).section(u'=', 0, 0);
+    return ReplaceOptionNames().contains(name) || PrintValueOptions().contains(name);
+}
 
 TOptions parse(const QStringList& args)
 {
@@ -119,11 +132,11 @@ TOptions parse(const QStringList& args)
         } else if (a.startsWith(QLatin1String("--user="))) o.user = a.mid(7);
         else if (a == QLatin1String("--without-sections")) o.withoutSections = true;
         else if (a == QLatin1String("--without-articles")) o.withoutArticles = true;
-        else if (a.startsWith(QLatin1String("--")) && ReplaceOptionNames().contains(a.mid(2).section(u'=', 0, 0))) {
+        else if (valueOption(a)) {
             const QString name = a.mid(2).section(u'=', 0, 0);
             if (a.contains(u'=')) o.values[name] = a.section(u'=', 1);
-            else if (i + 1 < args.size()) o.values[name] = args[++i];
-            else o.error = QStringLiteral("--%1 demande une valeur.").arg(name);
+            else if (i + 1 >= args.size()) o.error = QStringLiteral("%1 demande une valeur.").arg(a);
+            else o.values[name] = args[++i];
         }
         else if (o.command.isEmpty()) o.command = a;
         else o.positional << a;
@@ -403,6 +416,7 @@ int RunCli(const QStringList& args, QTextStream& out, QTextStream& err, QTextStr
         else if (cmd == QLatin1String("check")) out << kHelpCheck;
         else if (cmd == QLatin1String("replace")) out << kHelpReplace;
         else if (cmd == QLatin1String("sheet-objects")) out << kHelpSheetObjects;
+        else if (cmd == QLatin1String("print")) out << kHelpPrint;
         else out << kUsage;
         return 0;
     }
@@ -411,6 +425,9 @@ int RunCli(const QStringList& args, QTextStream& out, QTextStream& err, QTextStr
     if (cmd == QLatin1String("check")) return commandCheck(o, in, out, err);
     if (cmd == QLatin1String("replace")) return commandReplace(o, in, out, err);
     if (cmd == QLatin1String("sheet-objects")) return commandSheetObjects(o, in, out, err);
+    if (cmd == QLatin1String("print"))
+        return CommandPrint({o.positional, o.values},
+                            [&](Tfdb& db, const QString& path) { return openDossier(db, path, o, in, err); }, out, err);
     err << QStringLiteral("Commande inconnue : %1").arg(o.command) << Qt::endl << kUsage;
     return 2;
 }

@@ -1,6 +1,6 @@
 // tolvane-cli: new, sql, check and replace, their refusals and the login rules.
 
-#include "cli/cli_commands.h"
+#include "cli/cli_run.h"
 #include "dossier/app_paths.h"
 #include "data/sqlite_engine.h"
 #include "support/temp_dossier.h"
@@ -13,22 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct TRun {
-    int rc;
-    QString out;
-    QString err;
-};
-
-TRun cli(const QStringList& args, const QString& input = {})
-{
-    QString out, err, in = input;
-    QTextStream o(&out), e(&err), i(&in);
-    const int rc = RunCli(args, o, e, i);
-    o.flush();
-    e.flush();
-    return {rc, out, err};
-}
 
 class Cli : public ::testing::Test {
 protected:
@@ -156,7 +140,7 @@ TEST_F(Cli, UsersNeedANameAndThePasswordFromStandardInput)
 
 TEST_F(Cli, HelpOnEveryCommand)
 {
-    for (const char* cmd : {"new", "sql", "check", "replace"}) {
+    for (const char* cmd : {"new", "sql", "check", "replace", "sheet-objects", "print"}) {
         const TRun r = cli({cmd, "--help"});
         EXPECT_EQ(r.rc, 0);
         EXPECT_TRUE(r.out.contains(QString("tolvane-cli ") + cmd)) << cmd;
@@ -188,17 +172,6 @@ QByteArray fileState(const QString& path)
     if (!f.open(QIODevice::ReadOnly)) return "missing";
     return f.readAll() + QByteArray::number(QFileInfo(path).lastModified().toMSecsSinceEpoch()) +
            QByteArray::number(int(f.permissions()));
-}
-
-TRun program(const QStringList& args, const QByteArray& input = {})
-{
-    QProcess p;
-    p.start(QStringLiteral(TOLVANE_BIN_DIR) + "/tolvane-cli", args);
-    if (!p.waitForStarted()) return {-1, {}, "not started"};
-    p.write(input);
-    p.closeWriteChannel();
-    if (!p.waitForFinished(60000)) return {-1, {}, "timed out"};
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
 }  // namespace

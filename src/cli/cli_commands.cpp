@@ -32,7 +32,7 @@ const char* kUsage =
     "                 tout utilisateur, le reste pour la priorité A)\n"
     "  check PATH     vérifie, sans rien y changer, que le dossier s'ouvre et que\n"
     "                 le fichier est sain\n"
-    "  replace PATH --from N --to M [--etat CODE] [--obs TEXTE] ...\n"
+    "  replace PATH --from N --to M [--state CODE] [--remark TEXTE] ...\n"
     "                 remplace des colonnes des objets n°inv. N à M\n"
     "  sheet-objects PATH ARTICLE FICHE\n"
     "                 crée les objets manquants d'une fiche d'inventaire\n"

@@ -4,8 +4,8 @@
 
 const char* const kHelpReplace =
     "Usage : tolvane-cli replace PATH --from N --to M [--provenance CODE]\n"
-    "          [--valeur MONTANT] [--affectation CODE] [--etat CODE]\n"
-    "          [--date-entree JJ/MM/AAAA] [--date-sortie JJ/MM/AAAA] [--obs TEXTE]\n"
+    "          [--value MONTANT] [--assignment CODE] [--state CODE]\n"
+    "          [--entry-date JJ/MM/AAAA] [--exit-date JJ/MM/AAAA] [--remark TEXTE]\n"
     "          [--user NOM]\n"
     "Remplace, comme la fenêtre « Remplacer », les colonnes données de chaque\n"
     "objet dont le n°inv. va de N à M, en une seule instruction ; les numéros\n"
@@ -13,12 +13,12 @@ const char* const kHelpReplace =
     "ligne d'historique des mouvements n'est écrite. Rien n'est demandé ; le\n"
     "nombre d'objets modifiés est affiché.\n"
     "  --provenance CODE   code de la provenance/fournisseur\n"
-    "  --valeur MONTANT    valeur de l'objet, point « . » décimal (1500.50)\n"
-    "  --affectation CODE  code de l'affectation\n"
-    "  --etat CODE         code de l'état\n"
-    "  --date-entree DATE  date d'entrée, jj/mm/aaaa\n"
-    "  --date-sortie DATE  date de sortie, jj/mm/aaaa\n"
-    "  --obs TEXTE         observation, 50 caractères au plus\n"
+    "  --value MONTANT     valeur de l'objet, point « . » décimal (1500.50)\n"
+    "  --assignment CODE   code de l'affectation\n"
+    "  --state CODE        code de l'état\n"
+    "  --entry-date DATE   date d'entrée, jj/mm/aaaa\n"
+    "  --exit-date DATE    date de sortie, jj/mm/aaaa\n"
+    "  --remark TEXTE      observation, 50 caractères au plus\n"
     "Une option illisible termine avec le code 2 ; une date invalide, un code\n"
     "absent du dossier ou une instruction refusée par le dossier, avec le code 1 ;\n"
     "dans les deux cas rien n'est modifié.\n";
@@ -51,8 +51,8 @@ void readText(const QMap<QString, QString>& values, const QString& name, std::op
 
 const QStringList& ReplaceOptionNames()
 {
-    static const QStringList names = {"from",  "to",          "provenance",  "valeur", "affectation",
-                                      "etat",  "date-entree", "date-sortie", "obs"};
+    static const QStringList names = {"from",  "to",          "provenance",  "value", "assignment",
+                                      "state",  "entry-date", "exit-date", "remark"};
     return names;
 }
 
@@ -74,24 +74,24 @@ std::optional<TBulkReplace> ReplaceFromOptions(const QMap<QString, QString>& val
                     .arg(r.au);
         return std::nullopt;
     }
-    if (!readCode(values, "provenance", r.provenance, error) || !readCode(values, "affectation", r.affectation, error) ||
-        !readCode(values, "etat", r.etat, error))
+    if (!readCode(values, "provenance", r.provenance, error) || !readCode(values, "assignment", r.affectation, error) ||
+        !readCode(values, "state", r.etat, error))
         return std::nullopt;
-    if (values.contains("valeur")) {
+    if (values.contains("value")) {
         bool ok = false;
-        r.valeur = ParseMontant(values.value("valeur"), &ok);
+        r.valeur = ParseMontant(values.value("value"), &ok);
         if (!ok) {
-            error = QStringLiteral("--valeur demande un montant avec le point « . » comme séparateur décimal (« %1 »).")
-                        .arg(values.value("valeur"));
+            error = QStringLiteral("--value demande un montant avec le point « . » comme séparateur décimal (« %1 »).")
+                        .arg(values.value("value"));
             return std::nullopt;
         }
     }
-    readText(values, "date-entree", r.dateEntree);
-    readText(values, "date-sortie", r.dateSortie);
-    readText(values, "obs", r.obs);
+    readText(values, "entry-date", r.dateEntree);
+    readText(values, "exit-date", r.dateSortie);
+    readText(values, "remark", r.obs);
     if (!r.AnyColumn()) {
-        error = QStringLiteral("Rien à remplacer : donnez au moins une des options --provenance, --valeur, "
-                               "--affectation, --etat, --date-entree, --date-sortie, --obs.");
+        error = QStringLiteral("Rien à remplacer : donnez au moins une des options --provenance, --value, "
+                               "--assignment, --state, --entry-date, --exit-date, --remark.");
         return std::nullopt;
     }
     return r;

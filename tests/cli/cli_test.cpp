@@ -333,9 +333,9 @@ TEST_F(Cli, ReplaceChangesTheRangeWithoutAskingAndPrintsTheCount)
 {
     ASSERT_EQ(cli({"new", path()}).rc, 0);
     addObjects(path());
-    const TRun r = cli({"replace", path(), "--from", "1", "--to", "10", "--etat", "2", "--obs", "L'ARMOIRE",
-                        "--date-sortie=31/12/2021", "--valeur", "1500.5", "--affectation", "4", "--provenance", "3",
-                        "--date-entree", "01/02/2020"});
+    const TRun r = cli({"replace", path(), "--from", "1", "--to", "10", "--state", "2", "--remark", "L'ARMOIRE",
+                        "--exit-date=31/12/2021", "--value", "1500.5", "--assignment", "4", "--provenance", "3",
+                        "--entry-date", "01/02/2020"});
     ASSERT_EQ(r.rc, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, "3 objets inventoriés ont été modifiés.\n");
     const QString changed = "01/02/2020\t31/12/2021\t3\t1500.5\t4\tL'ARMOIRE\t2\n";
@@ -344,7 +344,7 @@ TEST_F(Cli, ReplaceChangesTheRangeWithoutAskingAndPrintsTheCount)
                                "100\t01/03/2020\t\t1\t250\t2\t\t1\n");
     EXPECT_EQ(cli({"sql", path(), "select count(*) from inventaire_hist"}).out, "count(*)\n0\n");
 
-    const TRun none = cli({"replace", path(), "--from", "200", "--to", "300", "--etat", "3"});
+    const TRun none = cli({"replace", path(), "--from", "200", "--to", "300", "--state", "3"});
     EXPECT_EQ(none.rc, 0);
     EXPECT_EQ(none.out, "Aucun objet inventorié n'a un n°inv. du 200 au 300 : rien n'a été modifié.\n");
     EXPECT_EQ(cli({"sql", path(), "select count(*) from inventaire"}).out, "count(*)\n4\n");
@@ -360,14 +360,14 @@ TEST_F(Cli, ReplaceRefusesWhatItCannotReadAndChangesNothing)
         int rc;
         const char* said;
     } cases[] = {
-        {{"--etat", "2", "--date-entree", "31/02/2020"}, 1, "La date d'entrée « 31/02/2020 » n'est pas une date valide"},
-        {{"--date-sortie", ""}, 1, "La date de sortie «  » n'est pas une date valide"},
-        {{"--etat", "9"}, 1, "Le code d'état 9 n'existe pas"},
-        {{"--obs", QString(51, 'A')}, 1, "dépasse 50 caractères"},
-        {{"--valeur", "1 500,5"}, 2, "--valeur demande un montant"},
-        {{"--etat", "DEUX"}, 2, "--etat demande un nombre entier"},
+        {{"--state", "2", "--entry-date", "31/02/2020"}, 1, "La date d'entrée « 31/02/2020 » n'est pas une date valide"},
+        {{"--exit-date", ""}, 1, "La date de sortie «  » n'est pas une date valide"},
+        {{"--state", "9"}, 1, "Le code d'état 9 n'existe pas"},
+        {{"--remark", QString(51, 'A')}, 1, "dépasse 50 caractères"},
+        {{"--value", "1 500,5"}, 2, "--value demande un montant"},
+        {{"--state", "DEUX"}, 2, "--state demande un nombre entier"},
         {{}, 2, "Rien à remplacer"},
-        {{"--etat"}, 2, "--etat demande une valeur"},
+        {{"--state"}, 2, "--state demande une valeur"},
     };
     for (const auto& c : cases) {
         const TRun r = cli(QStringList{"replace", path(), "--from", "1", "--to", "10"} + c.options);
@@ -385,11 +385,11 @@ TEST_F(Cli, ReplaceRefusesWhatItCannotReadAndChangesNothing)
         {{"--from", "1"}, "--from et --to sont obligatoires"},
     };
     for (const auto& c : ranges) {
-        const TRun r = cli(QStringList{"replace", path(), "--etat", "2"} + c.range);
+        const TRun r = cli(QStringList{"replace", path(), "--state", "2"} + c.range);
         EXPECT_EQ(r.rc, 2) << c.said;
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(c.said))) << r.err.toStdString();
     }
-    EXPECT_EQ(cli({"replace", "--from", "1", "--to", "3", "--etat", "2"}).rc, 2);  // no dossier
+    EXPECT_EQ(cli({"replace", "--from", "1", "--to", "3", "--state", "2"}).rc, 2);  // no dossier
     EXPECT_EQ(objects(path()), before);
 }
 

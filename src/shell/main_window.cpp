@@ -21,7 +21,7 @@
 #include "register/ui/edit_inventaire.h"
 #include "register/ui/finventaire.h"
 #include "search/user_filter.h"
-#include "shell/calculator.h"
+#include "common/ui/calculator.h"
 #include "shell/dossier_commands.h"
 #include "common/ui/date_picker.h"
 #include "shell/fnew_dossier.h"

@@ -69,6 +69,11 @@ TPrevForm::TPrevForm(QWidget* parent) : QDialog(parent)
     QRPreview1->SetZoom(kZoomInitial);
     UpdateCommands();
     RepaintReport();
+
+    RunFileDialog = [](QFileDialog& dialog) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+        return dialog.selectedFiles().constFirst();
+    };
 }
 
 TPrevForm::~TPrevForm()
@@ -124,6 +129,7 @@ void TPrevForm::ShowPages(TPageSet& pages, TReportGenerator* generator)
 {
     if (m_driver) m_driver->Stop();
     m_driver.reset();
+    QRPreview1->SetZoom(kZoomInitial);
     Attach(&pages);
     if (!generator) return;
     m_driver = std::make_unique<TGenerationDriver>(*generator);
@@ -134,24 +140,30 @@ void TPrevForm::Attach(TPageSet* pages)
 {
     if (m_pages) disconnect(m_pages, nullptr, this, nullptr);
     m_pages = pages;
+    Timer1->stop();
+    QRPreview1->SetMagnification(100);
     CBPage->clear();
-    QRPreview1->SetZoom(kZoomInitial);
     QRPreview1->SetPageSet(pages);
     connect(pages, &TPageSet::pageAvailable, this, &TPrevForm::PageAvailable);
     connect(pages, &TPageSet::finished, this, &TPrevForm::GenerationFinished);
-    PageAvailable(pages->Count());
-    Timer1->stop();
-    QRPreview1->SetMagnification(100);
+    ListPages(pages->Count());
+    UpdateCommands();
     if (pages->Finished()) GenerationFinished();
+}
+
+void TPrevForm::ListPages(int count)
+{
+    for (int n = CBPage->count() + 1; n <= count; ++n) CBPage->addItem(QStringLiteral("Page:%1").arg(n));
+    if (CurrentPage() == 0 && count > 0) ShowPage(1);
+    CBPage->setCurrentIndex(CurrentPage() - 1);
+    RepaintReport();
 }
 
 void TPrevForm::PageAvailable(int count)
 {
-    for (int n = CBPage->count() + 1; n <= count; ++n) CBPage->addItem(QStringLiteral("Page:%1").arg(n));
-    if (QRPreview1->PageNumber() == 0 && count > 0) ShowPage(1);
+    ListPages(count);
     m_animationStep = 0;
-    if (count > 0) Timer1->start(100);
-    RepaintReport();
+    Timer1->start(100);
 }
 
 void TPrevForm::GenerationFinished()
@@ -270,37 +282,36 @@ bool TPrevForm::PrintPages(int first, int last, int copies)
     return false;
 }
 
-QString TPrevForm::AskSaveName(const QString& title, const QString& filter)
+QString TPrevForm::AskFileName(const QString& title, const QString& filter, bool save)
 {
     QFileDialog dialog(this, title, QString(), filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-    return dialog.selectedFiles().constFirst();
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // Opening, the preview behind stays as it is until the file is read.
+    if (!save) setUpdatesEnabled(false);
+    const QString chosen = RunFileDialog(dialog);
+    setUpdatesEnabled(true);
+    activateWindow();
+    return chosen;
 }
 
 void TPrevForm::BOpenClick()
 {
-    QFileDialog dialog(this, QStringLiteral("Ouvrir"), QString(), kReportFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    activateWindow();
-    if (!chosen) return;
-    const QString fileName = dialog.selectedFiles().constFirst();
+    const QString fileName = AskFileName(QStringLiteral("Ouvrir"), kReportFilter, false);
+    if (fileName.isEmpty()) return;
     OuvrirFichier(fileName);
     if (m_filePages && m_pages == m_filePages.get()) m_pages->SetTitle(fileName);
 }
 
 void TPrevForm::BSaveClick()
 {
-    const QString fileName = AskSaveName(QStringLiteral("Enregistrer"), kReportFilter);
+    const QString fileName = AskFileName(QStringLiteral("Enregistrer"), kReportFilter, true);
     if (!fileName.isEmpty()) SaveReport(fileName);
 }
 
 void TPrevForm::BPdfClick()
 {
-    const QString fileName = AskSaveName(QStringLiteral("Enregistrer en PDF"), kPdfFilter);
+    const QString fileName = AskFileName(QStringLiteral("Enregistrer en PDF"), kPdfFilter, true);
     if (!fileName.isEmpty()) SavePdf(fileName);
 }
 

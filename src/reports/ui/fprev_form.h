@@ -8,9 +8,11 @@
 #include <QPrinter>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class QComboBox;
+class QFileDialog;
 class QLabel;
 class QStatusBar;
 class QToolBar;
@@ -55,6 +57,10 @@ public:
     // chooses another.
     QPrinter& Printer() { return m_printer; }
 
+    // Runs the file dialog set up by "Open", "Save" or "PDF" and gives the
+    // name chosen, empty when cancelled; by default modally on screen.
+    std::function<QString(QFileDialog& dialog)> RunFileDialog;
+
     QToolBar* ToolBar1;
     QToolButton* BOpen;
     QToolButton* BSave;
@@ -79,6 +85,7 @@ private:
     QToolButton* AddButton(const QString& caption, const QString& hint, void (TPrevForm::*click)());
     void CreateToolBar();
     void Attach(TPageSet* pages);
+    void ListPages(int count);
     void PageAvailable(int count);
     void GenerationFinished();
     void UpdateCommands();
@@ -98,7 +105,7 @@ private:
     void BLastClick();
     void BCalcClick();
 
-    QString AskSaveName(const QString& title, const QString& filter);
+    QString AskFileName(const QString& title, const QString& filter, bool save);
 
     TPageSet* m_pages = nullptr;
     std::unique_ptr<TPageSet> m_filePages;  // pages opened from a file

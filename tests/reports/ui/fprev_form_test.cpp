@@ -44,14 +44,15 @@ QStringList pageLines(int count)
     return lines;
 }
 
-// Where a file dialog is answered with a name in the given folder.
-void answerFileDialog(const QString& title, const QString& fileName)
+// Answers the window's file dialogs with a name, checking what they ask.
+void answerFileDialogs(TPrevForm& f, const QString& title, const QString& fileName)
 {
-    WhenModal<QFileDialog>([=](QFileDialog* d) {
-        EXPECT_EQ(d->windowTitle(), title);
-        d->selectFile(fileName);
-        static_cast<QDialog*>(d)->accept();  // as the dialog's own button does
-    });
+    f.RunFileDialog = [=](QFileDialog& d) {
+        EXPECT_EQ(d.windowTitle(), title);
+        EXPECT_EQ(d.nameFilters().value(1), QStringLiteral("Tous les Fichiers (*.*)"));
+        EXPECT_EQ(d.acceptMode() == QFileDialog::AcceptOpen, title == QStringLiteral("Ouvrir"));
+        return fileName;
+    };
 }
 
 class PreviewWindow : public ::testing::Test {
@@ -84,6 +85,8 @@ TEST_F(PreviewWindow, AOnePageReportPagesNowhere)
         EXPECT_EQ(f.CurrentPage(), 1) << b->text().toStdString();
     }
     EXPECT_TRUE(f.BSave->isEnabled() && f.BPdf->isEnabled() && f.BPrint->isEnabled());
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible()) << "Escape closes the window";
 }
 
 TEST_F(PreviewWindow, ToolbarCaptionsAndHints)
@@ -138,6 +141,50 @@ TEST_F(PreviewWindow, FollowsThePagesAsTheyAreLaidOut)
     TPageSet scratch;
     ASSERT_NO_THROW(scratch.Load(PreviewScratchFile()));
     EXPECT_EQ(scratch.Count(), 12);
+}
+
+// Each page that arrives pops the page up a little: 110 %, 105 %, then the
+// zoom itself, on a timer that stops after the third step.
+TEST_F(PreviewWindow, ThePagePopsUpWhenPagesArrive)
+{
+    pt::TReport report(2);
+    TPrevForm f;
+    f.ShowPages(report.pages, &report.generator);
+    ASSERT_TRUE(pt::Show(f));
+    f.SetZoom(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return report.pages.Finished(); }, 10000));
+    EXPECT_TRUE(f.Timer1->isActive());
+    const double plain = f.QRPreview1->Page()->width();
+    std::vector<double> sizes;
+    QObject::connect(f.Timer1, &QTimer::timeout, &f, [&] { sizes.push_back(f.QRPreview1->Page()->width() / plain); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.Timer1->isActive(); }, 5000));
+    ASSERT_EQ(sizes.size(), 3u);
+    EXPECT_NEAR(sizes[0], 1.10, 0.01);
+    EXPECT_NEAR(sizes[1], 1.05, 0.01);
+    EXPECT_NEAR(sizes[2], 1.00, 0.01);
+    EXPECT_EQ(f.Zoom(), 50) << "the zoom chosen stays";
+}
+
+// Opening a file while the report is still laid out shows the file's pages
+// and ends that generation; the zoom stays.
+TEST_F(PreviewWindow, AFileOpenedDuringGenerationReplacesIt)
+{
+    auto saved = pt::Generated(2);
+    saved->pages.Save(file("two.QRP"));
+    pt::TReport report(40);
+    TPrevForm f;
+    f.ShowPages(report.pages, &report.generator);
+    ASSERT_TRUE(pt::Show(f));
+    f.SetZoom(75);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return report.pages.Count() > 0; }, 10000));
+    f.OuvrirFichier(file("two.QRP"));
+    const int laidOut = report.pages.Count();
+    QTest::qWait(50);
+    EXPECT_EQ(report.pages.Count(), laidOut) << "generation ended";
+    EXPECT_EQ(pageList(f), pageLines(2));
+    EXPECT_EQ(f.StatusPanel1->text(), QStringLiteral(" Nombre de page : 2"));
+    EXPECT_EQ(f.Zoom(), 75);
+    EXPECT_TRUE(f.BSave->isEnabled());
 }
 
 TEST_F(PreviewWindow, PrevisualiserShowsTheReportModallyUnderItsTitle)
@@ -289,13 +336,13 @@ TEST_F(PreviewWindow, SavesAndOpensTheReportFile)
     TPrevForm f;
     f.ShowPages(report->pages);
     ASSERT_TRUE(pt::Show(f));
-    answerFileDialog(QStringLiteral("Enregistrer"), file("registre"));
+    answerFileDialogs(f, QStringLiteral("Enregistrer"), file("registre"));
     f.BSave->click();
     ASSERT_TRUE(QFile::exists(file("registre.QRP")));
 
     TPrevForm g;
     ASSERT_TRUE(pt::Show(g));
-    answerFileDialog(QStringLiteral("Ouvrir"), file("registre.QRP"));
+    answerFileDialogs(g, QStringLiteral("Ouvrir"), file("registre.QRP"));
     g.BOpen->click();
     EXPECT_EQ(g.PageCount(), 4);
     EXPECT_EQ(pageList(g), pageLines(4));
@@ -365,7 +412,7 @@ TEST_F(PreviewWindow, WritesThePagesAsAPdf)
     TPrevForm f;
     f.ShowPages(report->pages);
     ASSERT_TRUE(pt::Show(f));
-    answerFileDialog(QStringLiteral("Enregistrer en PDF"), file("registre"));
+    answerFileDialogs(f, QStringLiteral("Enregistrer en PDF"), file("registre"));
     f.BPdf->click();
     ASSERT_TRUE(QFile::exists(file("registre.pdf")));
     EXPECT_TRUE(rec->messages.isEmpty());

@@ -5,8 +5,10 @@
 #include "reports/ui/fzoom.h"
 
 #include "support/recording_interaction.h"
+#include "support/when_modal.h"
 
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -117,4 +119,12 @@ TEST_F(PrintDialog, CancelPrintsNothing)
     d.BCancel->click();
     EXPECT_EQ(d.result(), QDialog::Rejected);
     EXPECT_FALSE(d.Request().has_value());
+}
+
+TEST_F(PrintDialog, PropertiesOpensThePrinterSetup)
+{
+    WhenModal<QPrintDialog>([](QPrintDialog* setup) { setup->reject(); });
+    d.BProperties->click();
+    EXPECT_FALSE(d.PrinterChosen()) << "a cancelled setup chooses nothing";
+    EXPECT_TRUE(d.isVisible());
 }

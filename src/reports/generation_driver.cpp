@@ -3,7 +3,13 @@
 #include "common/interaction.h"
 #include "reports/report_generator.h"
 
+#include <QElapsedTimer>
+
 #include <stdexcept>
+
+namespace {
+constexpr qint64 kTurnMs = 30;
+}  // namespace
 
 TGenerationDriver::TGenerationDriver(TReportGenerator& generator, QObject* parent)
     : QObject(parent), m_generator(generator)
@@ -32,9 +38,15 @@ void TGenerationDriver::Stop()
 
 void TGenerationDriver::slice()
 {
+    // Pages are laid out for a short while at each turn: long enough that
+    // the turns of the event loop cost little, short enough that the window
+    // answers at once.
     bool more = false;
+    QElapsedTimer turn;
+    turn.start();
     try {
-        more = m_generator.GenerateSlice();
+        do more = m_generator.GenerateSlice(1);
+        while (more && turn.elapsed() < kTurnMs);
     } catch (const std::exception& e) {
         Stop();
         MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Erreur"), TMsgIcon::Error);

@@ -133,7 +133,8 @@ TEST(GenerationDriver, LaysThePagesOutFromTheEventLoop)
 {
     TReportDefinition def = rl::Definition();
     TPageSet pages;
-    TReportGenerator generator(def, rl::Rows(rl::kRowsPerPage * 12), pages);
+    // Enough pages that laying them out takes several turns of the loop.
+    TReportGenerator generator(def, rl::Rows(rl::kRowsPerPage * 150), pages);
     TGenerationDriver driver(generator);
     QSignalSpy ended(&driver, &TGenerationDriver::ended);
     int ticks = 0;
@@ -143,8 +144,8 @@ TEST(GenerationDriver, LaysThePagesOutFromTheEventLoop)
 
     driver.Start();
     EXPECT_EQ(pages.Count(), 0) << "nothing is laid out before the loop runs";
-    ASSERT_TRUE(ended.wait(10000));
-    EXPECT_EQ(pages.Count(), 12);
+    ASSERT_TRUE(ended.wait(30000));
+    EXPECT_EQ(pages.Count(), 150);
     EXPECT_TRUE(pages.Finished());
     EXPECT_FALSE(driver.Running());
     EXPECT_GE(ticks, 2) << "other events ran between the slices";

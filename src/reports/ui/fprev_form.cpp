@@ -156,7 +156,9 @@ void TPrevForm::ListPages(int count)
     for (int n = CBPage->count() + 1; n <= count; ++n) CBPage->addItem(QStringLiteral("Page:%1").arg(n));
     if (CurrentPage() == 0 && count > 0) ShowPage(1);
     CBPage->setCurrentIndex(CurrentPage() - 1);
-    RepaintReport();
+    // The page shown does not change as later ones arrive: only the count is
+    // refreshed, not the page, which would be painted again for every slice.
+    ShowPageCount();
 }
 
 void TPrevForm::PageAvailable(int count)
@@ -205,6 +207,11 @@ void TPrevForm::Timer1Timer()
 void TPrevForm::RepaintReport()
 {
     QRPreview1->Refresh();
+    ShowPageCount();
+}
+
+void TPrevForm::ShowPageCount()
+{
     StatusPanel1->setText(QStringLiteral(" Nombre de page : %1").arg(PageCount()));
 }
 

@@ -86,6 +86,7 @@ private:
     void CreateToolBar();
     void Attach(TPageSet* pages);
     void ListPages(int count);
+    void ShowPageCount();
     void PageAvailable(int count);
     void GenerationFinished();
     void UpdateCommands();

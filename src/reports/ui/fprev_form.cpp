@@ -21,6 +21,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 const QString kReportFilter = QStringLiteral("Fichiers QuickRep (*.QRP);;Tous les Fichiers (*.*)");
@@ -248,8 +250,9 @@ void TPrevForm::OuvrirFichier(const QString& fileName)
     }
     // The file's pages replace those shown, and their generation ends.
     if (m_driver) m_driver->Stop();
-    Attach(loaded.get());
-    m_filePages = std::move(loaded);
+    // Pages of a file opened before stay until the window lets go of them.
+    const std::unique_ptr<TPageSet> previous = std::exchange(m_filePages, std::move(loaded));
+    Attach(m_filePages.get());
     ShowPage(1);
 }
 

@@ -352,6 +352,13 @@ TEST_F(PreviewWindow, SavesAndOpensTheReportFile)
     for (int n = 1; n <= 4; ++n)
         EXPECT_EQ(RecordPage(*g.Pages(), n).AllTexts(), RecordPage(report->pages, n).AllTexts()) << "page " << n;
     EXPECT_TRUE(rec->messages.isEmpty());
+
+    // A second file replaces the first.
+    pt::Generated(2)->pages.Save(file("two.QRP"));
+    g.ShowPage(3);
+    g.OuvrirFichier(file("two.QRP"));
+    EXPECT_EQ(pageList(g), pageLines(2));
+    EXPECT_EQ(g.CurrentPage(), 1);
 }
 
 TEST_F(PreviewWindow, AReportFileThatCannotBeWrittenIsReported)

@@ -19,7 +19,7 @@
 #include "register/ui/finventaire.h"
 #include "register/ui/freplace.h"
 #include "search/user_filter.h"
-#include "shell/calculator.h"
+#include "common/ui/calculator.h"
 #include "shell/dossier_commands.h"
 #include "shell/fnew_dossier.h"
 #include "common/ui/locale_settings.h"

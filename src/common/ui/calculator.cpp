@@ -1,4 +1,4 @@
-#include "shell/calculator.h"
+#include "common/ui/calculator.h"
 
 #include <QProcess>
 #include <QStandardPaths>

@@ -7,6 +7,7 @@
 #include "dossier/dossier_files.h"
 #include "dossier/fdb.h"
 #include "dossier/organisation.h"
+#include "dossier/print_commands.h"
 #include "data/program_info.h"
 #include "common/locale_formats.h"
 #include "dossier/article_commands.h"
@@ -26,6 +27,7 @@
 #include "users/ui/desktop_users.h"
 #include "nomenclature/ui/tree_page.h"
 #include "register/ui/register_page.h"
+#include "reports/ui/fprev_form.h"
 #include "shell/page_tab_bar.h"
 #include "common/ui/textures.h"
 
@@ -432,8 +434,11 @@ void TFTolvane::BindEditorCommands()
     connect(Action_article_supprimer, &QAction::triggered, this, [this] {
         if (IsConnected() && SupprimerArticle(*m_db)) Refresh();
     });
+    // The register as filtered now, printed: the preview shows page 1 while the rest is laid out.
     connect(Action_imprimer_doc_filtrer, &QAction::triggered, this, [this] {
-        if (IsConnected() && m_db->PrintFilter && m_db->UserFilter) m_db->PrintFilter->Assign(*m_db->UserFilter);
+        if (!IsConnected()) return;
+        if (const std::unique_ptr<TReportRun> run = ImprimerFiltre(*m_db))
+            Previsualiser(*run->generator, *run->pages, run->report->title, this);
     });
 }
 

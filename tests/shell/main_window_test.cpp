@@ -2,6 +2,8 @@
 // opens, the counters, pages and tabs, the page buttons, the context menu,
 // the start timer and the options saved at exit.
 
+#include "reports/page_set.h"
+#include "reports/ui/fprev_form.h"
 #include "common/ui/ovclock.h"
 #include "dossier/app_paths.h"
 #include "dossier/fdb.h"
@@ -414,6 +416,33 @@ TEST_F(MainWindow, ReplaceRunsWithADossierAndTheRegisterFollowsIt)
     EXPECT_FALSE(window.Action_inventaire_modifier->isEnabled());
     window.Disconnect();
     EXPECT_FALSE(window.Action_replace_data->isEnabled());
+}
+
+// "Imprimer Filtre" prints the register as it is filtered now, in the preview.
+TEST_F(MainWindow, PrintFilterShowsTheFilteredRegisterInThePreview)
+{
+    file.native("insert into inventaire values(1,1,10,'2010-01-05',NULL,1,50.5,1,'','',2);"
+                "insert into inventaire values(9,1,10,'2010-01-05',NULL,1,50.5,3,'','',2);");
+    window.Connect();
+    ASSERT_TRUE(db.Connected());
+    db.UserFilter->Data.code_affectation = 3;
+    db.Refresh_inventaire();
+    window.Refresh();
+    ASSERT_TRUE(window.Action_imprimer_doc_filtrer->isEnabled());
+    bool shown = false;
+    WhenModal<TPrevForm>([&](TPrevForm* w) {
+        shown = true;
+        EXPECT_TRUE(w->windowTitle().startsWith(QStringLiteral("Prévisualisation"))) << w->windowTitle().toStdString();
+        ASSERT_NE(w->Pages(), nullptr);
+        QTRY_VERIFY(w->Pages()->Finished());
+        EXPECT_EQ(w->PageCount(), 1);
+        w->close();
+    });
+    window.Action_imprimer_doc_filtrer->trigger();
+    EXPECT_TRUE(shown);
+    // The print filter took the register's filter: one object, number 9.
+    EXPECT_EQ(db.PrintFilter->Data.code_affectation, 3);
+    window.Disconnect();
 }
 
 TEST(CaptionVersion, ShowsTheMinorNumberOnTwoDigits)

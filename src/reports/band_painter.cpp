@@ -9,16 +9,16 @@
 
 #include <cmath>
 
-QFont ElementFont(const TFontSpec& spec, const TPageSetup& page)
+QFont ElementFont(const TFontStyle& style, const TPageSetup& page)
 {
-    QFont font(spec.family.isEmpty() ? page.fontFamily : spec.family);
-    const double points = spec.size > 0 ? spec.size : page.fontSize;
+    QFont font(style.family.isEmpty() ? page.fontFamily : style.family);
+    const double points = style.size > 0 ? style.size : page.fontSize;
     // A pixel size, unlike a point size, does not depend on the resolution of
     // the device the page is recorded on or replayed to.
     font.setPixelSize(std::max(1, int(std::lround(MmToUnits(PointsToMm(points))))));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
-    font.setUnderline(spec.underline);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(true);
     return font;

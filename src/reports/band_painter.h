@@ -9,7 +9,7 @@ class QFont;
 
 // The font of an element at its size in report units; hinting is off so that
 // a text measures the same on every machine and at every scale.
-QFont ElementFont(const TFontSpec& spec, const TPageSetup& page);
+QFont ElementFont(const TFontStyle& style, const TPageSetup& page);
 
 // The text a data field prints for the row: the value through the mask (dates
 // as dd/mm/yyyy), then through the field's print hook.

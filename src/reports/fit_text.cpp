@@ -44,9 +44,9 @@ struct TFitState {
         TCell& cell = cells[e.name];
         if (!cell.metrics) {
             cell.points = e.font.size > 0 ? e.font.size : page.fontSize;
-            TFontSpec spec = e.font;
-            spec.size = cell.points;
-            cell.metrics = std::make_unique<QFontMetricsF>(ElementFont(spec, page));
+            TFontStyle style = e.font;
+            style.size = cell.points;
+            cell.metrics = std::make_unique<QFontMetricsF>(ElementFont(style, page));
         }
         return cell;
     }

@@ -31,7 +31,7 @@ struct TPageSetup {
     double PrintableWidthMm() const;
 };
 
-struct TFontSpec {
+struct TFontStyle {
     QString family;  // empty: the page's base font
     double size = 0;  // points; 0: the page's base size
     bool bold = false;
@@ -56,7 +56,7 @@ struct TElement {
     QStringList lines;  // memo: one entry per paragraph, wrapped at word boundaries
     QString field;  // data field: column read from the row
     QString mask;   // data field: display mask, empty for the value as it is
-    TFontSpec font;
+    TFontStyle font;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool frame = false;  // a rectangle drawn around the element
     double penWidth = 0.2;  // mm, for frames, rectangles and lines

@@ -1,6 +1,8 @@
 #include "register/field_refusal.h"
 
 #include "common/montant.h"
+#include "data/declared_width.h"
+#include "data/table.h"
 
 QString FieldRefusalText(TFieldType type, const QString& label, const QString& text, const QString& engineMessage)
 {
@@ -38,4 +40,20 @@ QString FieldTooLongText(const QString& label, int width, int length)
         .arg(label)
         .arg(width)
         .arg(length);
+}
+
+std::optional<QString> ColumnTextRefusal(const TTable& table, const QString& column, const QString& label,
+                                         const QString& text)
+{
+    try {
+        table.Coerced(column, text);
+    } catch (const SqlError& e) {
+        const int i = table.FieldIndex(column);
+        const TFieldType type = i < 0 ? TFieldType::Unknown : table.Fields()[i].type;
+        return FieldRefusalText(type, label, text, e.message());
+    }
+    // The column's width is the dossier's limit; said here rather than by the post.
+    if (const int width = DeclaredWidth(table.Fields(), column); width > 0 && text.size() > width)
+        return FieldTooLongText(label, width, int(text.size()));
+    return std::nullopt;
 }

@@ -105,17 +105,8 @@ QString TInventaireForm::RowText(TField field) const
 
 std::optional<TInventaireForm::TRefusal> TInventaireForm::CheckText(TField field, const QString& text) const
 {
-    const TTable& t = m_db.db_inventaire;
-    try {
-        t.Coerced(Column(field), text);
-    } catch (const SqlError& e) {
-        const int i = t.FieldIndex(Column(field));
-        const TFieldType type = i < 0 ? TFieldType::Unknown : t.Fields()[i].type;
-        return TRefusal{field, FieldRefusalText(type, Label(field), text, e.message())};
-    }
-    // The column's width is the dossier's limit; said here rather than by the post.
-    if (const int width = MaxLength(field); width > 0 && text.size() > width)
-        return TRefusal{field, FieldTooLongText(Label(field), width, int(text.size()))};
+    if (auto message = ColumnTextRefusal(m_db.db_inventaire, Column(field), Label(field), text))
+        return TRefusal{field, *message};
     return std::nullopt;
 }
 

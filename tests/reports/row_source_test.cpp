@@ -41,6 +41,6 @@ TEST(RowSource, ReportOverAQueryOfTheDossier)
 // the same metrics, so a row holds the same text everywhere.
 TEST(RowSource, ArialResolvesToAFontOfTheSameMetrics)
 {
-    const QFontInfo info(ElementFont(TFontSpec{}, TPageSetup{}));
+    const QFontInfo info(ElementFont(TFontStyle{}, TPageSetup{}));
     EXPECT_TRUE(info.family() == QStringLiteral("Arial") || info.family() == QStringLiteral("Liberation Sans")) << info.family().toStdString();
 }
